@@ -1,0 +1,75 @@
+#include "Unit_Settings.h"
+
+#include "Unit_Func_Format.h"
+#include "Unit_IniFile.h"
+#include "Unit_Var.h"
+
+#include <QDate>
+
+QString ReadWaehrung(const QString &settingsFile)
+{
+  const QString value = TIniFile(settingsFile).ReadString(QStringLiteral("CONFIG"), QStringLiteral("Waehrung"), QStringLiteral("€"));
+  return value.trimmed().isEmpty() ? QStringLiteral("€") : value;
+}
+
+TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter)
+{
+  const TIniFile ini(settingsFile);
+  const QString window = QStringLiteral("WINDOW");
+  TProgramSettings s;
+  s.Maximized = ini.ReadBool(window, QStringLiteral("Maximized"), false);
+  int left = ini.ReadInteger(window, QStringLiteral("Left"), screen.width() / 2 - 500);
+  int top = ini.ReadInteger(window, QStringLiteral("Top"), screen.height() / 2 - 350);
+  const int width = ini.ReadInteger(window, QStringLiteral("Width"), 1000);
+  const int height = ini.ReadInteger(window, QStringLiteral("Height"), 700);
+  if (left < 0)
+    left = 0;
+  if (top < 0)
+    top = 0;
+  s.Geometry = QRect(left, top, width, height);
+  s.DBPath = ini.ReadString(QStringLiteral("TALLIVO"), QStringLiteral("DBPath"), QString());
+  s.BackupPath = ini.ReadString(QStringLiteral("BACKUP"), QStringLiteral("Path"), QString());
+  s.Waehrung = ReadWaehrung(settingsFile);
+  s.PrinterIndex = ini.ReadInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), defaultPrinter);
+  return s;
+}
+
+bool WriteProgramSettings(const QString &settingsFile, const TProgramSettings &s)
+{
+  const TIniFile ini(settingsFile);
+  const QString window = QStringLiteral("WINDOW");
+  bool ok = ini.WriteBool(window, QStringLiteral("Maximized"), s.Maximized);
+  if (!s.Maximized) {
+    ok = ini.WriteInteger(window, QStringLiteral("Left"), s.Geometry.left()) && ok;
+    ok = ini.WriteInteger(window, QStringLiteral("Top"), s.Geometry.top()) && ok;
+    ok = ini.WriteInteger(window, QStringLiteral("Width"), s.Geometry.width()) && ok;
+    ok = ini.WriteInteger(window, QStringLiteral("Height"), s.Geometry.height()) && ok;
+  }
+  ok = ini.WriteString(QStringLiteral("TALLIVO"), QStringLiteral("DBPath"), s.DBPath) && ok;
+  ok = ini.WriteString(QStringLiteral("BACKUP"), QStringLiteral("Path"), s.BackupPath) && ok;
+  ok = ini.WriteString(QStringLiteral("CONFIG"), QStringLiteral("Waehrung"), s.Waehrung) && ok;
+  ok = ini.WriteInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), s.PrinterIndex) && ok;
+  return ok;
+}
+
+void InitViewStates(const QDate &today)
+{
+  const QDate yearStart(today.year(), 1, 1);
+  const QDate yearEnd(today.year(), 12, 31);
+  const QDate monthStart(today.year(), today.month(), 1);
+  const QDate monthEnd(today.year(), today.month(), today.daysInMonth());
+
+  BuchungenEinstellungen = TBuchungenEinstellungen();
+  BuchungenEinstellungen.Von = DateToDisplay(yearStart);
+  BuchungenEinstellungen.Bis = DateToDisplay(yearEnd);
+
+  BerichtEinstellungen = TBerichtEinstellungen();
+  BerichtEinstellungen.Von = DateToDisplay(yearStart);
+  BerichtEinstellungen.Bis = DateToDisplay(yearEnd);
+
+  AuswertungEinstellungen = TAuswertungEinstellungen();
+  AuswertungEinstellungen.Von = DateToDisplay(monthStart);
+  AuswertungEinstellungen.Bis = DateToDisplay(monthEnd);
+  AuswertungEinstellungen.VerlaufVon = QString::number(today.addMonths(-60).year());
+  AuswertungEinstellungen.VerlaufBis = QString::number(today.year());
+}

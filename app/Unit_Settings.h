@@ -1,0 +1,26 @@
+#pragma once
+// The program's keys of the settings file, read with their defaults and corrections.
+
+#include <QRect>
+#include <QSize>
+
+class QDate;
+#include <QString>
+
+struct TProgramSettings {
+  bool Maximized = false;
+  QRect Geometry;  // the normal (not maximized) window position and size
+  QString DBPath;
+  QString BackupPath;
+  QString Waehrung;
+  int PrinterIndex = -1;
+};
+
+// screen: size of the screen the window opens on; defaultPrinter: index of the system's current
+// printer, or -1 when none is installed.
+TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter);
+// Maximized windows leave the stored position and size as they are. False when the file could not be written.
+bool WriteProgramSettings(const QString &settingsFile, const TProgramSettings &settings);
+// The currency unit: blank values yield "€".
+QString ReadWaehrung(const QString &settingsFile);
+void InitViewStates(const QDate &today);

@@ -1,0 +1,190 @@
+#include "Unit_Tallivo.h"
+
+#include "KSW_Shell.h"
+#include "KSW_ViewFrame.h"
+#include "Unit_Func.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const char *const MakerHomePage = "https://www.kestrowe.de/";
+
+QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
+{
+  QAction *a = menu->addAction(caption);
+  a->setStatusTip(hint);
+  a->setToolTip(hint);
+  a->setParent(owner);
+  return a;
+}
+}  // namespace
+
+TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
+{
+  setMinimumSize(850, 650);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/tallivo.svg")));
+  BuildMenu();
+  BuildToolBar();
+
+  auto *central = new QWidget(this);
+  auto *layout = new QVBoxLayout(central);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  Panel_Frame = new QWidget(central);
+  Panel_Frame->setObjectName(QStringLiteral("Panel_Frame"));
+  auto *frameLayout = new QVBoxLayout(Panel_Frame);
+  frameLayout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(Panel_Frame, 1);
+  BuildStatusPanel();
+  layout->addWidget(VGradPanel_Status);
+  setCentralWidget(central);
+
+  Timer1.setInterval(300);
+  connect(&Timer1, &QTimer::timeout, this, &TForm_Tallivo::Timer1Timer);
+  Timer1.start();
+  qApp->installEventFilter(this);
+
+  FormCreate();
+}
+
+TForm_Tallivo::~TForm_Tallivo()
+{
+  qApp->removeEventFilter(this);
+  FormDestroy();
+}
+
+void TForm_Tallivo::BuildMenu()
+{
+  QMenu *mDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+  mDatei_New = AddItem(mDatei, QStringLiteral("&Neues Vermögensbuch"), QStringLiteral("Ein neues Vermögensbuch erstellen"), this);
+  mDatei_Open = AddItem(mDatei, QStringLiteral("&Vermögensbuch öffnen"), QStringLiteral("Ein vorhandenes Vermögensbuch öffnen"), this);
+  mDatei->addSeparator();
+  mDatei_Passwort = AddItem(mDatei, QStringLiteral("&Passwortschutz"), QStringLiteral("Vermögensbuch durch Passwort schützen"), this);
+  mDatei->addSeparator();
+  mDatei_Explore = AddItem(mDatei, QStringLiteral("Datenver&zeichnis"), QStringLiteral("Datenbankordner im Explorer öffnen"), this);
+  mDatei_Backup = AddItem(mDatei, QStringLiteral("&Datensicherung"), QStringLiteral("Aktuelles Vermögensbuch sichern"), this);
+  mDatei->addSeparator();
+  mDatei_Beenden = AddItem(mDatei, QStringLiteral("&Beenden"), QStringLiteral("Programm verlassen"), this);
+
+  QMenu *mOptionen = menuBar()->addMenu(QStringLiteral("&Optionen"));
+  mEinstellungen = AddItem(mOptionen, QStringLiteral("&Einstellungen"), QString(), this);
+
+  QMenu *mHilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+  mHilfe_Themen = AddItem(mHilfe, QStringLiteral("&Hilfethemen"), QStringLiteral("Themenbezogene Hilfe"), this);
+  mHilfe_Themen->setShortcut(QKeySequence(Qt::Key_F1));
+  mHilfe_Steps = AddItem(mHilfe, QStringLiteral("&Erste Schritte"), QStringLiteral("Der Einstieg ins Programm"), this);
+  mHilfe->addSeparator();
+  mHilfe_Info = AddItem(mHilfe, QStringLiteral("&Information"), QStringLiteral("Über das Programm"), this);
+  mHilfe_Info->setShortcut(QKeySequence(Qt::Key_F2));
+  mHilfe->addSeparator();
+  mHilfe_Update = AddItem(mHilfe, QStringLiteral("&Update-Check"), QStringLiteral("Auf neue Version prüfen"), this);
+  mHilfe_Kestrowe = AddItem(mHilfe, QStringLiteral("Kestrowe-&Online"), QStringLiteral("Kestrowe im Internet"), this);
+  for (QMenu *m : {mDatei, mOptionen, mHilfe})
+    m->setToolTipsVisible(true);
+
+  connect(mDatei_New, &QAction::triggered, this, &TForm_Tallivo::mDatei_NewClick);
+  connect(mDatei_Open, &QAction::triggered, this, &TForm_Tallivo::mDatei_OpenClick);
+  connect(mDatei_Explore, &QAction::triggered, this, &TForm_Tallivo::mDatei_ExploreClick);
+  connect(mDatei_Backup, &QAction::triggered, this, &TForm_Tallivo::mDatei_BackupClick);
+  connect(mDatei_Beenden, &QAction::triggered, this, &QWidget::close);
+  connect(mHilfe_Themen, &QAction::triggered, this, &TForm_Tallivo::mHilfe_ThemenClick);
+  connect(mHilfe_Steps, &QAction::triggered, this, [] { ShowHelp(1001); });
+  connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(QString::fromLatin1(MakerHomePage)); });
+  // Password, settings, information and update check arrive with their dialogs.
+  for (QAction *a : {mDatei_Passwort, mEinstellungen, mHilfe_Info, mHilfe_Update})
+    a->setEnabled(false);
+}
+
+void TForm_Tallivo::BuildToolBar()
+{
+  ToolBar_Tallivo = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+  ToolBar_Tallivo->setObjectName(QStringLiteral("ToolBar_Tallivo"));
+  ToolBar_Tallivo->setMovable(false);
+  ToolBar_Tallivo->setFloatable(false);
+  ToolBar_Tallivo->setFixedHeight(52);
+  ToolBar_Tallivo->setIconSize(QSize(24, 24));
+  ToolBar_Tallivo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  ToolBar_Tallivo->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::TopToolBarArea, ToolBar_Tallivo);
+
+  auto add = [this](const QString &caption, const QString &hint, const QString &icon, bool checkable) {
+    QAction *a = ToolBar_Tallivo->addAction(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    a->setCheckable(checkable);
+    return a;
+  };
+  TB_Startseite = add(QStringLiteral("   &Startseite   "), QStringLiteral("Startseite öffnen"), QStringLiteral("startseite"), true);
+  TB_Kategorien = add(QStringLiteral("   &Kategorien   "), QStringLiteral("Kategorien verwalten"), QStringLiteral("kategorien"), true);
+  TB_Buchungen = add(QStringLiteral("   &Buchungen   "), QStringLiteral("Buchungen vornehmen"), QStringLiteral("buchungen"), true);
+  TB_Berichte = add(QStringLiteral("   Be&richte   "), QStringLiteral("Berichte erstellen"), QStringLiteral("berichte"), true);
+  TB_Auswertung = add(QStringLiteral("   &Auswertung   "), QStringLiteral("Grafische Auswertung"), QStringLiteral("auswertung"), true);
+  ToolBar_Tallivo->addSeparator();
+  TB_Hilfe = add(QStringLiteral("   Hilfe   "), QStringLiteral("Programmhilfe (F1)"), QStringLiteral("hilfe"), false);
+  ToolBar_Tallivo->addSeparator();
+  TB_Beenden = add(QStringLiteral("   B&eenden   "), QStringLiteral("Programm beenden"), QStringLiteral("beenden"), false);
+
+  connect(TB_Startseite, &QAction::triggered, this, [this] { ShowView(TViewKind::Startseite); });
+  connect(TB_Kategorien, &QAction::triggered, this, [this] { ShowView(TViewKind::Kategorien); });
+  connect(TB_Buchungen, &QAction::triggered, this, [this] { ShowView(TViewKind::Buchungen); });
+  connect(TB_Berichte, &QAction::triggered, this, [this] { ShowView(TViewKind::Berichte); });
+  connect(TB_Auswertung, &QAction::triggered, this, [this] { ShowView(TViewKind::Auswertung); });
+  connect(TB_Hilfe, &QAction::triggered, this, [] { ShowHelp(1000); });
+  connect(TB_Beenden, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm_Tallivo::BuildStatusPanel()
+{
+  VGradPanel_Status = new QWidget(this);
+  VGradPanel_Status->setObjectName(QStringLiteral("VGradPanel_Status"));
+  VGradPanel_Status->setFixedHeight(20);
+  VGradPanel_Status->setAttribute(Qt::WA_StyledBackground);
+  VGradPanel_Status->setStyleSheet(QStringLiteral(
+    "#VGradPanel_Status { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F8FC, stop:1 #CFDDEE);"
+    " border-top: 1px solid #9DB5D3; } QLabel { color: #00156E; }"));
+  auto *layout = new QHBoxLayout(VGradPanel_Status);
+  layout->setContentsMargins(6, 0, 6, 0);
+  FStatusCaption = new QLabel(QStringLiteral("Kein Vermögensbuch geöffnet"), VGradPanel_Status);
+  FStatusDate = new QLabel(VGradPanel_Status);
+  layout->addWidget(FStatusCaption, 1);
+  layout->addWidget(FStatusDate);
+}
+
+QString TForm_Tallivo::StatusCaption() const
+{
+  return FStatusCaption->text();
+}
+
+void TForm_Tallivo::closeEvent(QCloseEvent *event)
+{
+  FormDestroy();
+  event->accept();
+}
+
+void TForm_Tallivo::RequestEnd()
+{
+  FEndRequested = true;
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm_Tallivo::mHilfe_ThemenClick()
+{
+  ShowHelp(FActiveFrame ? FActiveFrame->HelpContext() : 1000);
+}
+
+void TForm_Tallivo::StartPageAction(QObject *Sender, TExtClickMode mode)
+{
+  Q_UNUSED(Sender);
+  if (mode == cmNew)
+    mDatei_NewClick();
+  else
+    mDatei_OpenClick();
+}

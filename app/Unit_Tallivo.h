@@ -1,0 +1,84 @@
+#pragma once
+// The main window: folders and settings, the one open asset book, the menu, tool bar and status
+// panel, and exactly one view at a time in the client area.
+
+#include "KSW_ViewFrame.h"
+#include "Unit_Database.h"
+#include "Unit_Var.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class TViewFrame;
+
+enum class TViewKind { None, Startseite, Kategorien, Buchungen, Berichte, Auswertung };
+
+class TForm_Tallivo : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TForm_Tallivo(QWidget *parent = nullptr);
+  ~TForm_Tallivo() override;
+
+  // True when the start-up or an open asked the program to end.
+  bool EndRequested() const { return FEndRequested; }
+
+  bool OpenAssetBook(const QString &path);
+  void ShowView(TViewKind kind);
+  void FreeActiveView();
+  void SendKeyToView(TFrameKeyTyp key);
+  TViewFrame *ActiveFrame() const { return FActiveFrame; }
+  TViewKind ActiveViewKind() const;
+  Database &Connection() { return FDConnection_Tallivo; }
+  QString StatusCaption() const;
+
+  void mDatei_NewClick();
+  void mDatei_OpenClick();
+  void mDatei_BackupClick();
+  void mDatei_ExploreClick();
+  void mHilfe_ThemenClick();
+  void StartPageAction(QObject *Sender, TExtClickMode mode);
+  // Runs the shutdown once: the view saves its state, the settings are written, the book is closed.
+  void FormDestroy();
+
+  // Menu items and tool-bar buttons, named as the commands they carry.
+  QAction *mDatei_New = nullptr, *mDatei_Open = nullptr, *mDatei_Passwort = nullptr, *mDatei_Explore = nullptr,
+          *mDatei_Backup = nullptr, *mDatei_Beenden = nullptr, *mEinstellungen = nullptr, *mHilfe_Themen = nullptr,
+          *mHilfe_Steps = nullptr, *mHilfe_Info = nullptr, *mHilfe_Update = nullptr, *mHilfe_Kestrowe = nullptr;
+  QAction *TB_Startseite = nullptr, *TB_Kategorien = nullptr, *TB_Buchungen = nullptr, *TB_Berichte = nullptr,
+          *TB_Auswertung = nullptr, *TB_Hilfe = nullptr, *TB_Beenden = nullptr;
+  QTimer Timer1;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void BuildMenu();
+  void BuildToolBar();
+  void BuildStatusPanel();
+  void FormCreate();
+  bool CreateFolder(const QString &path, const QString &failureText);
+  void ReadSettings();
+  void WriteSettings();
+  void CheckNetworkFolder();
+  void LoadActiveView();
+  void RequestEnd();
+  void Timer1Timer();
+  bool FormKeyDown(QKeyEvent *event);
+
+  Database FDConnection_Tallivo;
+  QPointer<TViewFrame> FActiveFrame;
+  QWidget *Panel_Frame = nullptr;
+  QWidget *VGradPanel_Status = nullptr;
+  QLabel *FStatusCaption = nullptr;
+  QLabel *FStatusDate = nullptr;
+  QToolBar *ToolBar_Tallivo = nullptr;
+  bool FEndRequested = false;
+  bool FSettingsReady = false;
+  bool FShutdownDone = false;
+};

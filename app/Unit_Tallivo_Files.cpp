@@ -1,0 +1,118 @@
+// The asset-book commands of the main window: open sequence, new, open, backup, data folder.
+
+#include "KSW_Shell.h"
+#include "Unit_AssetBook.h"
+#include "Unit_Backup.h"
+#include "Unit_BusyCursor.h"
+#include "Unit_Func.h"
+#include "Unit_MessageWait.h"
+#include "Unit_Tallivo.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+bool TForm_Tallivo::OpenAssetBook(const QString &path)
+{
+  DBPath = path;
+  // The password prompt arrives with the password protection; until then a protected book stays closed.
+  const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, DBPath, TLoginCheck());
+  switch (outcome.Result) {
+  case TOpenResult::Opened:
+    break;
+  case TOpenResult::OpenFailed:
+    return false;
+  case TOpenResult::CreateFailed:
+    ShowMsg(outcome.ErrorText, mtPlain, msNone, mbOK);
+    return false;
+  case TOpenResult::AccessDenied:
+    ShowError(QStringLiteral("Kein Zugriff auf die Datenbank!"));
+    RequestEnd();
+    return false;
+  case TOpenResult::UpgradeFailed:
+    ShowError(QStringLiteral("Fehler beim Hinzufügen neuer Datenbankfelder! Das Programm wird beendet."));
+    RequestEnd();
+    return false;
+  }
+  if (FActiveFrame)
+    LoadActiveView();
+  FStatusCaption->setText(DBPath);
+  return true;
+}
+
+void TForm_Tallivo::mDatei_NewClick()
+{
+  TFileDialogRequest request;
+  request.DialogKind = TFileDialogRequest::Save;
+  request.Title = QStringLiteral("Neues Vermögensbuch");
+  request.Filter = QStringLiteral("Vermögensbuch|*.kxb");
+  request.InitialDir = DataPath;
+  request.FileName = QStringLiteral("Mein_Vermögen.kxb");
+  QString fileName = AskFileName(request);
+  if (fileName.isEmpty())
+    return;
+  if (!QFileInfo(fileName).suffix().toLower().contains(QLatin1String("kxb")))
+    fileName += QStringLiteral(".kxb");
+  if (QFileInfo::exists(fileName)) {
+    ShowError(QStringLiteral("Das Vermögensbuch existiert bereits!"));
+    return;
+  }
+  if (!OpenAssetBook(fileName))
+    ShowError(QStringLiteral("Das Vermögensbuch konnte nicht erstellt werden!"));
+}
+
+void TForm_Tallivo::mDatei_OpenClick()
+{
+  TFileDialogRequest request;
+  request.DialogKind = TFileDialogRequest::Open;
+  request.Title = QStringLiteral("Vermögensbuch öffnen");
+  request.Filter = QStringLiteral("Vermögensbuch|*.kxb");
+  request.InitialDir = DataPath;
+  const QString fileName = AskFileName(request);
+  if (fileName.isEmpty())
+    return;
+  if (!OpenAssetBook(fileName) && !FEndRequested)
+    ShowError(QStringLiteral("Das Vermögensbuch konnte nicht geöffnet werden!"));
+}
+
+void TForm_Tallivo::mDatei_BackupClick()
+{
+  TFileDialogRequest request;
+  request.DialogKind = TFileDialogRequest::Folder;
+  request.Title = QStringLiteral("Verzeichnis wählen...");
+  request.InitialDir = BackupPath;
+  const QString folder = AskFileName(request);
+  if (folder.isEmpty())
+    return;
+  BackupPath = IncludeTrailingPathDelimiter(folder);
+  const QString target = BackupPath + ExtractFileName(DBPath);
+  if (IsSameBookFile(target, DBPath)) {
+    ShowInfo(QStringLiteral("Bitte wählen Sie ein anderes Verzeichnis!"));
+    return;
+  }
+  if (QFileInfo::exists(target)
+      && !AskYesNo(QStringLiteral("Die Datei \"") + ExtractFileName(target)
+                   + QStringLiteral("\" existiert bereits! Soll die Datei überschrieben werden?")))
+    return;
+
+  auto *wait = new TForm_MessageWait(this, QStringLiteral("Datensicherung"),
+                                     QStringLiteral("Bitte warten Sie, bis die Datensicherung abgeschlossen wurde."));
+  wait->ShowNow();
+  QString error;
+  bool ok;
+  {
+    TBusyCursor busy;
+    ok = BackupAssetBook(&FDConnection_Tallivo, DBPath, target, &error);
+  }
+  if (ok) {
+    delete wait;
+    ShowInfo(QStringLiteral("Die Datensicherung wurde erfolgreich abgeschlossen."));
+  } else {
+    ShowError(QStringLiteral("Bei der Datensicherung sind Fehler aufgetreten!"));
+    delete wait;
+  }
+}
+
+void TForm_Tallivo::mDatei_ExploreClick()
+{
+  ShellExplore(ExtractFilePath(DBPath));
+}

@@ -1,0 +1,107 @@
+#include "KSW_HelpViewer.h"
+
+#include "Unit_Func_Msg.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpLink>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+THelpBrowser::THelpBrowser(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), FEngine(engine)
+{
+  setOpenExternalLinks(true);
+}
+
+QVariant THelpBrowser::loadResource(int type, const QUrl &name)
+{
+  if (name.scheme() == QLatin1String("qthelp"))
+    return FEngine->fileData(name);
+  return QTextBrowser::loadResource(type, name);
+}
+
+THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent) : QWidget(parent, Qt::Window)
+{
+  setWindowTitle(QStringLiteral("Tallivo - Hilfe"));
+  resize(900, 650);
+  QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  if (cache.isEmpty())
+    cache = QDir::tempPath();
+  QDir().mkpath(cache);
+  FEngine = new QHelpEngine(cache + QStringLiteral("/tallivo-hilfe.qhc"), this);
+  FEngine->setReadOnly(false);
+  FValid = QFileInfo::exists(helpFile) && FEngine->setupData();
+  if (FValid) {
+    const QString ns = QHelpEngineCore::namespaceName(helpFile);
+    // A help file of another build under the same namespace is replaced by this one.
+    if (FEngine->registeredDocumentations().contains(ns)
+        && QFileInfo(FEngine->documentationFileName(ns)) != QFileInfo(helpFile))
+      FEngine->unregisterDocumentation(ns);
+    if (!FEngine->registeredDocumentations().contains(ns))
+      FValid = FEngine->registerDocumentation(helpFile);
+  }
+  auto *splitter = new QSplitter(this);
+  splitter->addWidget(FEngine->contentWidget());
+  FBrowser = new THelpBrowser(FEngine, splitter);
+  splitter->addWidget(FBrowser);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({220, 680});
+  auto *layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  connect(FEngine->contentWidget(), &QHelpContentWidget::linkActivated, FBrowser,
+          [this](const QUrl &url) { FBrowser->setSource(url); });
+}
+
+THelpViewer::~THelpViewer() = default;
+
+QUrl THelpViewer::TopicUrl(int context) const
+{
+  if (!FValid)
+    return QUrl();
+  const QList<QHelpLink> links = FEngine->documentsForIdentifier(QString::number(context));
+  return links.isEmpty() ? QUrl() : links.first().url;
+}
+
+bool THelpViewer::ShowContext(int context)
+{
+  const QUrl url = TopicUrl(context);
+  if (url.isEmpty())
+    return false;
+  FBrowser->setSource(url);
+  return true;
+}
+
+QUrl THelpViewer::CurrentUrl() const
+{
+  return FBrowser->source();
+}
+
+namespace {
+QPointer<THelpViewer> viewer;
+}
+
+THelpViewer *ActiveHelpViewer()
+{
+  return viewer;
+}
+
+void InstallHelpViewer(const QString &helpFile)
+{
+  SetHelpHandler([helpFile](int context) {
+    if (!viewer)
+      viewer = new THelpViewer(helpFile);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    if (!viewer->IsValid() || !viewer->ShowContext(context)) {
+      ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);
+      delete viewer;
+      return;
+    }
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
+  });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The program's own help window: topics from the compiled help file, found by context number.
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QWidget>
+
+class QHelpEngine;
+
+class THelpBrowser : public QTextBrowser {
+  Q_OBJECT
+public:
+  THelpBrowser(QHelpEngine *engine, QWidget *parent);
+  QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+  QHelpEngine *FEngine;
+};
+
+class THelpViewer : public QWidget {
+  Q_OBJECT
+public:
+  // helpFile: the compiled help file; the collection that registers it lives in the cache folder.
+  explicit THelpViewer(const QString &helpFile, QWidget *parent = nullptr);
+  ~THelpViewer() override;
+  bool IsValid() const { return FValid; }
+  // The page of a context number, or an empty URL when the help file has no such topic.
+  QUrl TopicUrl(int context) const;
+  bool ShowContext(int context);
+  QUrl CurrentUrl() const;
+
+private:
+  QHelpEngine *FEngine = nullptr;
+  THelpBrowser *FBrowser = nullptr;
+  bool FValid = false;
+};
+
+// Routes ShowHelp to one help window that is created on first use.
+void InstallHelpViewer(const QString &helpFile);
+THelpViewer *ActiveHelpViewer();

@@ -1,0 +1,28 @@
+#pragma once
+// What the main window expects of every view: the connection it is handed and the key commands.
+
+#include "Unit_Var.h"
+
+#include <QFrame>
+
+class Database;
+
+class TViewFrame : public QFrame {
+  Q_OBJECT
+public:
+  explicit TViewFrame(QWidget *AOwner) : QFrame(AOwner) {}
+  // Set after construction and before the first load call; constructors never use the database.
+  Database *FSQLConnection = nullptr;
+  // The help topic of the view.
+  virtual int HelpContext() const { return 1000; }
+  // Views that take key commands override OnKeyClicked; the signal lets others watch them arrive.
+  void SendKey(TFrameKeyTyp AKeyTyp)
+  {
+    emit KeyReceived(AKeyTyp);
+    OnKeyClicked(AKeyTyp);
+  }
+  virtual void OnKeyClicked(TFrameKeyTyp AKeyTyp) { Q_UNUSED(AKeyTyp); }
+
+signals:
+  void KeyReceived(TFrameKeyTyp AKeyTyp);
+};

@@ -1,0 +1,63 @@
+#pragma once
+// Everything a person answers goes through these seams: the message box, file and folder dialogs,
+// the input box, help and "today". The program installs the real dialogs; tests install answers.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+// Dialog kinds of ShowMsg; mtPlain is a box without icon.
+enum TMsgDlgType { mtWarning = 0, mtError = 1, mtInformation = 2, mtConfirmation = 3, mtPlain = 4 };
+// Sound kinds; any other value plays nothing.
+enum TMsgSound { msInformation = 0, msQuestion = 1, msWarning = 2, msError = 3, msNone = -1 };
+enum TMsgButton { mbOK = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
+using TMsgButtons = int;
+
+struct TMsgRequest {
+  QString Text;
+  TMsgDlgType DlgType = mtInformation;
+  int Sound = msNone;
+  TMsgButtons Buttons = mbOK;
+  int HelpContext = 0;
+};
+
+using TMsgHandler = std::function<TMsgButton(const TMsgRequest &)>;
+void SetMsgHandler(TMsgHandler handler);
+TMsgButton ShowMsg(const QString &text, TMsgDlgType dlgType, int sound, TMsgButtons buttons, int helpContext = 0);
+
+// The three common combinations of the program.
+void ShowError(const QString &text);
+void ShowInfo(const QString &text);
+bool AskYesNo(const QString &text);
+
+struct TFileDialogRequest {
+  enum Kind { Open, Save, Folder } DialogKind = Open;
+  QString Title;
+  QString Filter;      // "Vermögensbuch|*.kxb" form
+  QString InitialDir;
+  QString FileName;
+};
+// Returns the chosen path, or the empty text when the user cancels.
+using TFileDialogHandler = std::function<QString(const TFileDialogRequest &)>;
+void SetFileDialogHandler(TFileDialogHandler handler);
+QString AskFileName(const TFileDialogRequest &request);
+
+struct TInputRequest {
+  QString Caption;
+  QString Prompt;
+  QString Default;
+};
+// Returns false when the user cancels.
+using TInputHandler = std::function<bool(const TInputRequest &, QString &value)>;
+void SetInputHandler(TInputHandler handler);
+bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+
+using THelpHandler = std::function<void(int context)>;
+void SetHelpHandler(THelpHandler handler);
+void ShowHelp(int context);
+
+// The clock the program reads "today" from; tests set it.
+using TClock = std::function<QDateTime()>;
+void SetClock(TClock clock);
+QDateTime Now();
+QDate Today();

@@ -1,0 +1,58 @@
+#include "Unit_SQL_Utils.h"
+
+#include "Unit_Database.h"
+
+const QStringList &CreationStatements()
+{
+  static const QStringList statements = {
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_kategorien (Kategorie_ID VARCHAR(8) PRIMARY KEY,Unterkat_ID VARCHAR(8),Art TINYINT,Bezeichnung VARCHAR(50),Beschreibung VARCHAR(255))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_buchungen (Buchungs_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Nummer VARCHAR(10),Datum VARCHAR(10),Buchungsart TINYINT,Buchungstext VARCHAR(50),Beleg VARCHAR(30),Betrag VARCHAR(10),Steuer VARCHAR(5))"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_listen (Liste_ID VARCHAR(8) PRIMARY KEY,Art TINYINT,Namen TEXT)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_dokumente (Dokument_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Bezeichnung VARCHAR(50),Datei VARCHAR(255),Dokument BLOB)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_bilder (Bild_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Beschreibung VARCHAR(100),Bild BLOB)"),
+    QStringLiteral("CREATE TABLE IF NOT EXISTS tab_login (Login_ID VARCHAR(8) PRIMARY KEY,Passwort VARCHAR(20),Aktiv TINYINT)"),
+  };
+  return statements;
+}
+
+void CreateTables(Database &db)
+{
+  for (const QString &sql : CreationStatements())
+    db.Exec(sql);
+}
+
+QString PadID(const QString &prefix, QString number)
+{
+  while (number.length() < 6)
+    number.prepend(QLatin1Char('0'));
+  return prefix + number;
+}
+
+QString NextID(Database &db, const QString &prefix, const QString &table, const QString &column)
+{
+  // Table and column names are the program's own constants; only the prefix is a value.
+  try {
+    const QVariant v = db.Value(QStringLiteral("SELECT MAX(CAST(LTRIM(") + column
+                                  + QStringLiteral(",?) AS INTEGER)) + 1 ID FROM ") + table,
+                                {prefix});
+    QString number = v.isNull() ? QString() : v.toString();
+    if (number.trimmed().isEmpty())
+      number = QStringLiteral("1");
+    return PadID(prefix, number);
+  } catch (const DatabaseError &) {
+    return QString();
+  }
+}
+
+bool AddMissingColumn(Database &db, const QString &table, const QString &column, const QString &type)
+{
+  const TRows rows = db.Select(QStringLiteral("PRAGMA table_info(") + table + QStringLiteral(")"));
+  for (const TRow &row : rows) {
+    // table_info: cid, name, type, notnull, dflt_value, pk
+    if (row.value(1).toString().compare(column, Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  db.Exec(QStringLiteral("ALTER TABLE ") + table + QStringLiteral(" ADD Column ") + column
+          + QLatin1Char(' ') + type);
+  return true;
+}

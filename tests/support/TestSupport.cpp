@@ -1,0 +1,68 @@
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <memory>
+
+namespace {
+std::unique_ptr<QTemporaryDir> home;
+}
+
+TMsgRecorder::TMsgRecorder()
+{
+  SetMsgHandler([this](const TMsgRequest &r) {
+    Messages.append(r);
+    if (!Answers.isEmpty())
+      return Answers.takeFirst();
+    for (TMsgButton b : {mbOK, mbYes, mbNo, mbCancel})
+      if (r.Buttons & b)
+        return b;
+    return mbOK;
+  });
+}
+
+TMsgRecorder::~TMsgRecorder()
+{
+  SetMsgHandler(TMsgHandler());
+}
+
+QStringList TMsgRecorder::Texts() const
+{
+  QStringList texts;
+  for (const TMsgRequest &r : Messages)
+    texts << r.Text;
+  return texts;
+}
+
+TFileDialogAnswers::TFileDialogAnswers()
+{
+  SetFileDialogHandler([this](const TFileDialogRequest &r) {
+    Requests.append(r);
+    return Answers.isEmpty() ? QString() : Answers.takeFirst();
+  });
+}
+
+TFileDialogAnswers::~TFileDialogAnswers()
+{
+  SetFileDialogHandler(TFileDialogHandler());
+}
+
+void UsePrivateHome()
+{
+  home = std::make_unique<QTemporaryDir>();
+  const QString h = home->path();
+  qputenv("HOME", h.toUtf8());
+  qputenv("XDG_CONFIG_HOME", (h + "/.config").toUtf8());
+  qputenv("XDG_DATA_HOME", (h + "/.local/share").toUtf8());
+  qputenv("XDG_CACHE_HOME", (h + "/.cache").toUtf8());
+  const QString runtime = h + "/runtime";
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
+  QStandardPaths::setTestModeEnabled(true);
+}
+
+QString PrivateHome()
+{
+  return home ? home->path() : QString();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Shared test fixtures: a private home per test program, recorded messages, temporary asset books.
+
+#include "Unit_Func_Msg.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// Records every ShowMsg and answers with the queued buttons (or the first offered button).
+class TMsgRecorder {
+public:
+  TMsgRecorder();
+  ~TMsgRecorder();
+  QList<TMsgRequest> Messages;
+  QList<TMsgButton> Answers;
+  QStringList Texts() const;
+  void Clear() { Messages.clear(); }
+};
+
+// Answers the file and folder dialogs with the queued paths (empty = cancel).
+class TFileDialogAnswers {
+public:
+  TFileDialogAnswers();
+  ~TFileDialogAnswers();
+  QStringList Answers;
+  QList<TFileDialogRequest> Requests;
+};
+
+// Points HOME, XDG folders and the runtime folder into a fresh temporary folder and turns on
+// QStandardPaths' test mode, so no test touches a real settings file or book.
+void UsePrivateHome();
+QString PrivateHome();
