@@ -1,0 +1,8 @@
+#include "Gallery.h"
+
+#include <QLabel>
+
+QWidget *GalleryEditsAndCalendar(QWidget *parent)
+{
+  return new QLabel(QStringLiteral("EditsAndCalendar"), parent);
+}
