@@ -1,0 +1,313 @@
+#include "TestSupport.h"
+#include "Unit_Database.h"
+#include "Unit_Frame_Kategorien.h"
+#include "Unit_IniFile.h"
+#include "Unit_Tallivo.h"
+#include "Unit_Var.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(TFrameKeyTyp)
+
+class TestMainWindow : public QObject {
+  Q_OBJECT
+
+  static QString DefaultBook() { return DataPath + QStringLiteral("Mein_Vermögen.kxb"); }
+
+private slots:
+  void initTestCase()
+  {
+    UsePrivateHome();
+    qRegisterMetaType<TFrameKeyTyp>();
+  }
+
+  void firstStartCreatesFoldersAndBookThenCloseWritesSettings()
+  {
+    TMsgRecorder msgs;
+    {
+      TForm_Tallivo w;
+      QVERIFY(!w.EndRequested());
+      QCOMPARE(w.windowTitle(), QStringLiteral("Tallivo (64-bit)"));
+      QVERIFY(QFileInfo(SettingsPath).isDir());
+      QVERIFY(QFileInfo(DataPath).isDir());
+      QVERIFY(QFileInfo(DocumentsPath).isDir());
+      QVERIFY(DataPath.startsWith(PrivateHome()));
+      QCOMPARE(DBPath, DefaultBook());
+      QVERIFY(QFile::exists(DBPath));
+      QVERIFY(w.Connection().IsOpen());
+      QCOMPARE(w.StatusCaption(), DBPath);
+      QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
+      QVERIFY(!QFile::exists(SettingsFile));
+      // Only the printer warning may appear on a machine without printers; the help file is found.
+      for (const TMsgRequest &m : msgs.Messages)
+        QVERIFY2(m.Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")), qPrintable(m.Text));
+      w.move(120, 90);
+      w.resize(1010, 720);
+      w.close();
+    }
+    QVERIFY(QFile::exists(SettingsFile));
+    const TIniFile ini(SettingsFile);
+    QCOMPARE(ini.ReadString("TALLIVO", "DBPath", QString()), DefaultBook());
+    QCOMPARE(ini.ReadInteger("WINDOW", "Width", 0), 1010);
+    QCOMPARE(ini.ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("€"));
+  }
+
+  void nextStartReopensSameBookAtSamePosition()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    QCOMPARE(DBPath, DefaultBook());
+    QCOMPARE(w.size(), QSize(1010, 720));
+    QCOMPARE(w.pos(), QPoint(120, 90));
+  }
+
+  void vanishedBookFallsBackToDefaultSilently()
+  {
+    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    QCOMPARE(DBPath, DefaultBook());
+    QVERIFY(!msgs.Texts().join('\n').contains(QStringLiteral("Vermögensbuch")));
+  }
+
+  void keyTable_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("expected");  // -1: nothing reaches the view
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << int(fkEnter);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << int(fkEnter);
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << int(fkEscape);
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << int(fkDelete);
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << int(fkNew);
+    QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << int(fkAdd);
+    QTest::newRow("Ctrl+B") << int(Qt::Key_B) << ctrl << int(fkEdit);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << int(fkCopy);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << int(fkPaste);
+    QTest::newRow("Ctrl+U") << int(Qt::Key_U) << ctrl << int(fkRename);
+    QTest::newRow("Ctrl+S") << int(Qt::Key_S) << ctrl << int(fkSave);
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << int(fkOpen);
+    QTest::newRow("Ctrl+D") << int(Qt::Key_D) << ctrl << int(fkPrint);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << int(fkView);
+    QTest::newRow("Ctrl+Shift+S still Ctrl+S") << int(Qt::Key_S) << int(ctrl | Qt::ShiftModifier) << int(fkSave);
+    QTest::newRow("Ctrl+Enter is nothing") << int(Qt::Key_Return) << ctrl << -1;
+    QTest::newRow("plain letter is nothing") << int(Qt::Key_S) << 0 << -1;
+    QTest::newRow("Ctrl+X is nothing") << int(Qt::Key_X) << ctrl << -1;
+  }
+  void keyTable()
+  {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, expected);
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ShowView(TViewKind::Kategorien);
+    QSignalSpy spy(w.ActiveFrame(), &TViewFrame::KeyReceived);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    if (expected < 0) {
+      QCOMPARE(spy.count(), 0);
+    } else {
+      QCOMPARE(spy.count(), 1);
+      QCOMPARE(spy.at(0).at(0).value<TFrameKeyTyp>(), TFrameKeyTyp(expected));
+    }
+  }
+
+  void startPageReceivesNoKeys()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
+    QSignalSpy spy(w.ActiveFrame(), &TViewFrame::KeyReceived);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(spy.count(), 0);
+  }
+
+  void focusedFieldKeepsClipboardKeysAndViewGetsCommandOnce()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ShowView(TViewKind::Kategorien);
+    auto *edit = new QLineEdit(w.ActiveFrame());
+    w.ActiveFrame()->layout()->addWidget(edit);
+    edit->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), edit);
+    QSignalSpy spy(w.ActiveFrame(), &TViewFrame::KeyReceived);
+    QTest::keyClicks(edit, QStringLiteral("Beleg 4711"));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Beleg 4711"));
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("Beleg 4711"));
+    QCOMPARE(spy.count(), 4);
+    QCOMPARE(spy.at(0).at(0).value<TFrameKeyTyp>(), fkView);
+    QCOMPARE(spy.at(1).at(0).value<TFrameKeyTyp>(), fkCopy);
+    QCOMPARE(spy.at(2).at(0).value<TFrameKeyTyp>(), fkDelete);
+    QCOMPARE(spy.at(3).at(0).value<TFrameKeyTyp>(), fkPaste);
+  }
+
+  void toolBarSwitchesViewsAndKeepsTheShownOne()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.TB_Buchungen->trigger();
+    QPointer<TViewFrame> first = w.ActiveFrame();
+    QCOMPARE(w.ActiveViewKind(), TViewKind::Buchungen);
+    QVERIFY(w.TB_Buchungen->isChecked());
+    QVERIFY(!w.TB_Startseite->isChecked());
+    w.TB_Buchungen->trigger();
+    QCOMPARE(w.ActiveFrame(), first.data());
+    QVERIFY(w.TB_Buchungen->isChecked());
+    const std::pair<QAction *, TViewKind> buttons[] = {{w.TB_Kategorien, TViewKind::Kategorien},
+                                                       {w.TB_Berichte, TViewKind::Berichte},
+                                                       {w.TB_Auswertung, TViewKind::Auswertung},
+                                                       {w.TB_Startseite, TViewKind::Startseite}};
+    for (const auto &[action, kind] : buttons) {
+      action->trigger();
+      QCOMPARE(w.ActiveViewKind(), kind);
+      QVERIFY(action->isChecked());
+    }
+    QVERIFY(first.isNull());
+    QVERIFY(!w.TB_Buchungen->isChecked());
+    QCOMPARE(w.ActiveFrame()->FSQLConnection, &w.Connection());
+  }
+
+  void newBookCommand_data()
+  {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("created");
+    QTest::newRow("extension added") << "Depot" << "Depot.kxb";
+    QTest::newRow("upper-case extension kept") << "Depot2.KXB" << "Depot2.KXB";
+    QTest::newRow("other extension gets kxb") << "Depot.txt" << "Depot.txt.kxb";
+  }
+  void newBookCommand()
+  {
+    QFETCH(QString, typed);
+    QFETCH(QString, created);
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    msgs.Clear();
+    files.Answers << DataPath + typed;
+    w.mDatei_NewClick();
+    QCOMPARE(files.Requests.first().Title, QStringLiteral("Neues Vermögensbuch"));
+    QCOMPARE(files.Requests.first().FileName, QStringLiteral("Mein_Vermögen.kxb"));
+    QCOMPARE(DBPath, DataPath + created);
+    QVERIFY(QFile::exists(DBPath));
+    QCOMPARE(w.StatusCaption(), DBPath);
+    QVERIFY(msgs.Messages.isEmpty());
+  }
+
+  void newBookOverExistingFileIsRefused()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    const QString current = DBPath;
+    msgs.Clear();
+    files.Answers << DataPath + "Depot.kxb";
+    w.mDatei_NewClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch existiert bereits!"});
+    QCOMPARE(DBPath, current);
+    QVERIFY(w.Connection().IsOpen());
+  }
+
+  void openingNoDatabaseReportsAndStaysUsable()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    const QString letter = DataPath + "Brief.kxb";
+    QFile f(letter);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'B'));
+    f.close();
+    msgs.Clear();
+    files.Answers << letter;
+    w.mDatei_OpenClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch konnte nicht geöffnet werden!"});
+    QVERIFY(!w.EndRequested());
+    QVERIFY(!w.Connection().IsOpen());
+    QCOMPARE(DBPath, letter);
+    // The next open works again.
+    files.Answers << DefaultBook();
+    w.mDatei_OpenClick();
+    QVERIFY(w.Connection().IsOpen());
+    QCOMPARE(w.StatusCaption(), DefaultBook());
+  }
+
+  void openingReloadsTheShownView()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    w.ShowView(TViewKind::Buchungen);
+    TViewFrame *frame = w.ActiveFrame();
+    frame->FSQLConnection = nullptr;
+    files.Answers << DataPath + "Depot.kxb";
+    w.mDatei_OpenClick();
+    QCOMPARE(w.ActiveFrame(), frame);
+    QCOMPARE(frame->FSQLConnection, &w.Connection());
+  }
+
+  void backupCommand()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    w.Connection().Exec(QStringLiteral("INSERT OR REPLACE INTO tab_listen (Liste_ID,Art,Namen) VALUES ('LS000001',1,'Miete\r\n')"));
+    msgs.Clear();
+
+    // The book's own folder is refused, but remembered.
+    files.Answers << DataPath;
+    w.mDatei_BackupClick();
+    QCOMPARE(files.Requests.last().Title, QStringLiteral("Verzeichnis wählen..."));
+    QCOMPARE(msgs.Texts(), QStringList{"Bitte wählen Sie ein anderes Verzeichnis!"});
+    QCOMPARE(BackupPath, DataPath);
+
+    const QString folder = PrivateHome() + "/Sicherung";
+    QDir().mkpath(folder);
+    msgs.Clear();
+    files.Answers << folder;
+    w.mDatei_BackupClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Die Datensicherung wurde erfolgreich abgeschlossen."});
+    const QString name = QFileInfo(DBPath).fileName();
+    const QString target = folder + "/" + name;
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(BackupPath, folder + "/");
+
+    // Existing target: asked first; No leaves it alone.
+    msgs.Clear();
+    msgs.Answers << mbNo;
+    files.Answers << folder;
+    w.mDatei_BackupClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Die Datei \"" + name + "\" existiert bereits! Soll die Datei überschrieben werden?"});
+    QCOMPARE(msgs.Messages.first().Buttons, TMsgButtons(mbYes | mbNo));
+
+    // A folder that vanished: the error, nothing else.
+    msgs.Clear();
+    files.Answers << PrivateHome() + "/weg";
+    w.mDatei_BackupClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Bei der Datensicherung sind Fehler aufgetreten!"});
+    QVERIFY(w.Connection().IsOpen());
+  }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
