@@ -154,6 +154,9 @@ void TForm_Tallivo::BuildStatusPanel()
   layout->setContentsMargins(6, 0, 6, 0);
   FStatusCaption = new QLabel(QStringLiteral("Kein Vermögensbuch geöffnet"), VGradPanel_Status);
   FStatusDate = new QLabel(VGradPanel_Status);
+  auto showDate = [this] { FStatusDate->setText(ProgramLocale().toString(Today(), QStringLiteral("dddd, d. MMMM yyyy"))); };
+  showDate();
+  connect(&Timer1, &QTimer::timeout, FStatusDate, showDate);
   layout->addWidget(FStatusCaption, 1);
   layout->addWidget(FStatusDate);
 }

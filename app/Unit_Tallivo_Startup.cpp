@@ -1,6 +1,5 @@
 // Start-up and shutdown of the main window: folders, settings file, network check, first book.
 
-#include "KSW_HelpViewer.h"
 #include "KSW_NetworkFolder.h"
 #include "KSW_Printers.h"
 #include "KSW_ViewFrame.h"
@@ -36,7 +35,6 @@ void TForm_Tallivo::FormCreate()
   HelpFile = FindHelpFile(ExePath);
   if (!QFileInfo::exists(HelpFile))
     ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);
-  InstallHelpViewer(HelpFile);
 
   SettingsPath = AppDataFolder() + QStringLiteral("Tallivo/");
   if (!CreateFolder(SettingsPath, QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!")))

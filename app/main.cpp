@@ -1,4 +1,5 @@
 #include "KSW_Dialogs.h"
+#include "KSW_HelpViewer.h"
 #include "KSW_SingleInstance.h"
 #include "KSW_Signals.h"
 #include "Unit_Application.h"
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
   TApplication::setApplicationVersion(QStringLiteral("1.1"));
   TApplication::setDesktopFileName(QStringLiteral("tallivo"));
   InstallStandardDialogs();
+  InstallHelpViewer();
 
   TSingleInstance instance(QStringLiteral("Tallivo"));
   if (!instance.TryLock()) {

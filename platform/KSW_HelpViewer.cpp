@@ -1,6 +1,7 @@
 #include "KSW_HelpViewer.h"
 
 #include "Unit_Func_Msg.h"
+#include "Unit_Var.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,6 +27,8 @@ QVariant THelpBrowser::loadResource(int type, const QUrl &name)
 THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent) : QWidget(parent, Qt::Window)
 {
   setWindowTitle(QStringLiteral("Tallivo - Hilfe"));
+  // The program ends with its main window, whether help is open or not.
+  setAttribute(Qt::WA_QuitOnClose, false);
   resize(900, 650);
   QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   if (cache.isEmpty())
@@ -52,6 +55,8 @@ THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent) : QWidget(par
   auto *layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
+  connect(FEngine->contentModel(), &QHelpContentModel::contentsCreated, FEngine->contentWidget(),
+          &QTreeView::expandAll);
   connect(FEngine->contentWidget(), &QHelpContentWidget::linkActivated, FBrowser,
           [this](const QUrl &url) { FBrowser->setSource(url); });
 }
@@ -89,11 +94,11 @@ THelpViewer *ActiveHelpViewer()
   return viewer;
 }
 
-void InstallHelpViewer(const QString &helpFile)
+void InstallHelpViewer()
 {
-  SetHelpHandler([helpFile](int context) {
+  SetHelpHandler([](int context) {
     if (!viewer)
-      viewer = new THelpViewer(helpFile);
+      viewer = new THelpViewer(HelpFile);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (!viewer->IsValid() || !viewer->ShowContext(context)) {
       ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);

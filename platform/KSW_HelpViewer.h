@@ -35,6 +35,6 @@ private:
   bool FValid = false;
 };
 
-// Routes ShowHelp to one help window that is created on first use.
-void InstallHelpViewer(const QString &helpFile);
+// Routes ShowHelp to one help window, created on first use from the program's help file.
+void InstallHelpViewer();
 THelpViewer *ActiveHelpViewer();

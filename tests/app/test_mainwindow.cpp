@@ -188,6 +188,24 @@ private slots:
     QCOMPARE(w.ActiveFrame()->FSQLConnection, &w.Connection());
   }
 
+  void helpContextFollowsShownView()
+  {
+    TMsgRecorder msgs;
+    QList<int> contexts;
+    SetHelpHandler([&contexts](int c) { contexts << c; });
+    TForm_Tallivo w;
+    w.mHilfe_ThemenClick();
+    for (TViewKind kind : {TViewKind::Kategorien, TViewKind::Buchungen, TViewKind::Berichte, TViewKind::Auswertung}) {
+      w.ShowView(kind);
+      w.mHilfe_Themen->trigger();
+    }
+    w.mHilfe_Steps->trigger();
+    w.TB_Hilfe->trigger();
+    SetHelpHandler(THelpHandler());
+    QCOMPARE(contexts, (QList<int>{1000, 1002, 1003, 1004, 1005, 1001, 1000}));
+    QCOMPARE(w.mHilfe_Themen->shortcut(), QKeySequence(Qt::Key_F1));
+  }
+
   void newBookCommand_data()
   {
     QTest::addColumn<QString>("typed");
