@@ -1,0 +1,115 @@
+// Start-up benchmark: time from process start until the main window is shown, with an empty asset
+// book, as a ratio to a minimal Qt Widgets program showing an empty window. Both are started as child
+// processes of this program, alternately, in the same run.
+
+#include "KSW_Dialogs.h"
+#include "Unit_Application.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_Tallivo.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+namespace {
+// Prints "shown" once the window is exposed on screen, then ends the child.
+class ShownWatcher : public QObject {
+public:
+  bool eventFilter(QObject *watched, QEvent *event) override
+  {
+    if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+      QTextStream(stdout) << "shown" << Qt::endl;
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
+int RunChild(int argc, char **argv, bool tallivo)
+{
+  TApplication app(argc, argv);
+  ShownWatcher watcher;
+  if (!tallivo) {
+    QWidget w;
+    w.resize(1000, 700);
+    w.show();
+    w.windowHandle()->installEventFilter(&watcher);
+    return app.exec();
+  }
+  TApplication::setApplicationName(QStringLiteral("Tallivo"));
+  // No person is there to answer; the printer warning of a machine without printers is answered OK.
+  SetMsgHandler([](const TMsgRequest &) { return mbOK; });
+  TForm_Tallivo w;
+  w.show();
+  w.windowHandle()->installEventFilter(&watcher);
+  return app.exec();
+}
+
+double Median(QList<double> v)
+{
+  std::sort(v.begin(), v.end());
+  return v.isEmpty() ? 0 : v.at(v.size() / 2);
+}
+
+double TimeChild(const QString &program, const QString &mode, const QProcessEnvironment &env)
+{
+  QProcess p;
+  p.setProcessEnvironment(env);
+  QElapsedTimer t;
+  t.start();
+  p.start(program, {mode});
+  while (p.state() != QProcess::NotRunning || p.bytesAvailable()) {
+    if (p.canReadLine() && p.readLine().startsWith("shown")) {
+      const double ms = t.nsecsElapsed() / 1e6;
+      p.waitForFinished(5000);
+      return ms;
+    }
+    p.waitForReadyRead(100);
+  }
+  return -1;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+  if (argc > 1 && qstrcmp(argv[1], "--tallivo") == 0)
+    return RunChild(argc, argv, true);
+  if (argc > 1 && qstrcmp(argv[1], "--minimal") == 0)
+    return RunChild(argc, argv, false);
+
+  QCoreApplication app(argc, argv);
+  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+  QTemporaryDir home;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+  if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  const QString self = QCoreApplication::applicationFilePath();
+
+  // The first start creates the empty book; the measured ones open it.
+  TimeChild(self, QStringLiteral("--tallivo"), env);
+  TimeChild(self, QStringLiteral("--minimal"), env);
+  QList<double> tallivo, minimal;
+  for (int i = 0; i < rounds; ++i) {
+    minimal << TimeChild(self, QStringLiteral("--minimal"), env);
+    tallivo << TimeChild(self, QStringLiteral("--tallivo"), env);
+  }
+  if (tallivo.contains(-1) || minimal.contains(-1)) {
+    QTextStream(stderr) << "a child did not show its window" << Qt::endl;
+    return 1;
+  }
+  const double ratio = Median(tallivo) / Median(minimal);
+  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: Tallivo %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 2.0)")
+                           .arg(rounds)
+                           .arg(Median(tallivo), 0, 'f', 1)
+                           .arg(Median(minimal), 0, 'f', 1)
+                           .arg(ratio, 0, 'f', 2)
+                  << Qt::endl;
+  return 0;
+}
