@@ -77,6 +77,34 @@ private slots:
     QVERIFY(!msgs.Texts().join('\n').contains(QStringLiteral("Vermögensbuch")));
   }
 
+  void unreachableNetworkFolderAsks_data()
+  {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("texts");
+    const QString question = QStringLiteral(
+      "Verbindung zum Netzwerkordner konnte nicht hergestellt werden!\r\n\r\n\"//nas-fehlt/freigabe/\"\r\n\r\n"
+      "Bitte prüfen Sie, ob das Netzwerk betriebsbereit ist und stellen Sie die Verbindung her.");
+    QTest::newRow("Cancel opens the default book")
+      << int(mbCancel) << QStringList{question, "Es wird das Vermögensbuch im Benutzverzeichnis geöffnet."};
+    QTest::newRow("OK keeps the path; missing file falls back silently") << int(mbOK) << QStringList{question};
+  }
+  void unreachableNetworkFolderAsks()
+  {
+    QFETCH(int, answer);
+    QFETCH(QStringList, texts);
+    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
+    TIniFile(SettingsFile).WriteInteger("WINDOW", "Width", 600);
+    TMsgRecorder msgs;
+    // The printer warning of a machine without printers comes first and is answered OK.
+    msgs.Answers << mbOK << TMsgButton(answer) << mbOK;
+    TForm_Tallivo w;
+    QStringList shown = msgs.Texts();
+    shown.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("Es wurde kein Drucker")); });
+    QCOMPARE(shown, texts);
+    QCOMPARE(DBPath, DefaultBook());
+    QVERIFY(w.width() >= 850);
+  }
+
   void keyTable_data()
   {
     QTest::addColumn<int>("key");
