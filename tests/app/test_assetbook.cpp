@@ -120,7 +120,7 @@ private slots:
     {
       Database db;
       OpenAssetBookFile(db, path, TLoginCheck());
-      db.Exec(QStringLiteral("UPDATE tab_login SET Aktiv='1'"));
+      QVERIFY(SavePassword(db, QStringLiteral("geheim"), true));
     }
     int asked = 0;
     Database db;
