@@ -1,0 +1,59 @@
+#include "Unit_Frame_Kategorien_Tree.h"
+
+#include "Unit_Database.h"
+#include "Unit_Kategorien_Text.h"
+
+#include <QHash>
+#include <QSqlRecord>
+
+int KategorieArtCodeOfTab(int tabIndex)
+{
+  return tabIndex >= 0 && tabIndex <= 3 ? tabIndex + 1 : 0;
+}
+
+TKategorieArt KategorieArtOfTab(int tabIndex)
+{
+  return CodeToKategorieArt(KategorieArtCodeOfTab(tabIndex));
+}
+
+int TabOfKategorieArt(TKategorieArt art)
+{
+  return art == kaNone ? 0 : int(art);
+}
+
+QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
+{
+  // The kind code is the program's own number, not a value typed by anyone.
+  QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(artCode));
+  const QSqlRecord record = q.record();
+  const int iID = record.indexOf(QStringLiteral("Kategorie_ID"));
+  const int iParent = record.indexOf(QStringLiteral("Unterkat_ID"));
+  const int iName = record.indexOf(QStringLiteral("Bezeichnung"));
+  QList<TKategorieZeile> zeilen;
+  while (q.next())
+    zeilen.append({q.value(iID).toString(), q.value(iParent).toString(), q.value(iName).toString()});
+  return zeilen;
+}
+
+QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
+{
+  QList<TKategorieKnoten> baum;
+  // Main categories by identifier; the first one wins, as a search from the top would find it.
+  QHash<QString, int> hauptIndex;
+  for (const TKategorieZeile &z : zeilen) {
+    if (!TrimBlanks(z.UnterkatID).isEmpty())
+      continue;
+    if (!hauptIndex.contains(z.KategorieID))
+      hauptIndex.insert(z.KategorieID, int(baum.size()));
+    baum.append({TKategorieData{z.KategorieID, QString(), z.Bezeichnung}, {}});
+  }
+  for (const TKategorieZeile &z : zeilen) {
+    if (TrimBlanks(z.UnterkatID).isEmpty())
+      continue;
+    const auto it = hauptIndex.constFind(z.UnterkatID);
+    if (it == hauptIndex.constEnd())
+      continue;
+    baum[it.value()].Unterkategorien.append(TKategorieData{z.KategorieID, z.UnterkatID, z.Bezeichnung});
+  }
+  return baum;
+}

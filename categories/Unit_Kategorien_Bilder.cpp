@@ -1,0 +1,151 @@
+#include "Unit_Kategorien_Bilder.h"
+
+#include "Unit_Database.h"
+#include "Unit_Kategorien_Text.h"
+#include "Unit_SQL_Utils.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <stdexcept>
+
+namespace {
+// Pictures above this many pixels are decoded at a reduced size (the DCT scaling of the decoder),
+// so a 12000 by 9000 photo needs no 400 MB bitmap; the final step still averages areas.
+constexpr qint64 GrossBildPixel = 16LL * 1000 * 1000;
+constexpr int ZwischenSeite = 4 * BildMaxSeite;
+
+// The decoder reports a damaged data stream only as a warning; collect those while one file is read.
+class TJpegWarnings {
+public:
+  TJpegWarnings() { FPrevious = qInstallMessageHandler(&TJpegWarnings::Handler); }
+  ~TJpegWarnings() { qInstallMessageHandler(FPrevious); }
+  static inline bool Damaged = false;
+
+private:
+  static inline QtMessageHandler FPrevious = nullptr;
+  static void Handler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+  {
+    if (type == QtWarningMsg && context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0) {
+      Damaged = true;
+      return;
+    }
+    if (FPrevious)
+      FPrevious(type, context, text);
+  }
+};
+
+[[noreturn]] void KeinJpeg(const QString &datei)
+{
+  const QString text = QStringLiteral("Die Datei \"%1\" ist kein lesbares JPEG-Bild!").arg(QFileInfo(datei).fileName());
+  throw std::runtime_error(text.toStdString());
+}
+}  // namespace
+
+QSize BildSkalierteGroesse(const QSize &size, int aMaxBreite, int aMaxHoehe)
+{
+  const qint64 w = size.width();
+  const qint64 h = size.height();
+  if (w <= 0 || h <= 0)
+    return QSize();
+  if (h >= w)
+    return QSize(int(aMaxHoehe * w / h), aMaxHoehe);
+  return QSize(aMaxBreite, int(aMaxBreite * h / w));
+}
+
+void BildSkalieren(QImage &aBild, int aMaxBreite, int aMaxHoehe)
+{
+  const QSize ziel = BildSkalierteGroesse(aBild.size(), aMaxBreite, aMaxHoehe);
+  if (ziel.isEmpty())
+    return;
+  // Qt's smooth scaling averages the covered source area when it reduces a picture.
+  aBild = aBild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage LadeJpegDatei(const QString &aDatei)
+{
+  TJpegWarnings::Damaged = false;
+  QImage bild;
+  QSize original;
+  {
+    TJpegWarnings warnings;
+    QImageReader reader(aDatei, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    original = reader.size();
+    if (!original.isValid() || original.isEmpty())
+      KeinJpeg(aDatei);
+    const qint64 pixel = qint64(original.width()) * original.height();
+    if (pixel > GrossBildPixel) {
+      reader.setQuality(100);  // smooth scaling for the rest after the decoder's own reduction
+      reader.setScaledSize(BildSkalierteGroesse(original, ZwischenSeite, ZwischenSeite));
+    }
+    bild = reader.read();
+  }
+  if (bild.isNull() || TJpegWarnings::Damaged)
+    KeinJpeg(aDatei);
+  // The stored size follows the file's own proportions, also after a reduced decode.
+  const QSize ziel = BildSkalierteGroesse(original, BildMaxSeite, BildMaxSeite);
+  if (bild.size() == original)
+    BildSkalieren(bild, BildMaxSeite, BildMaxSeite);
+  else
+    bild = bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return bild;
+}
+
+QByteArray BildKodieren(const QImage &aBild)
+{
+  QByteArray daten;
+  QBuffer buffer(&daten);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(BildQualitaet);
+  if (!writer.write(aBild))
+    throw std::runtime_error(QStringLiteral("Das Bild konnte nicht als JPEG gespeichert werden: %1")
+                               .arg(writer.errorString())
+                               .toStdString());
+  return daten;
+}
+
+QImage BildDekodieren(const QByteArray &aDaten)
+{
+  return QImage::fromData(aDaten, "JPEG");
+}
+
+TBildSpeichern BildSpeichern(Database &db, const QString &aKategorieID, const QByteArray &aJpeg)
+{
+  if (aKategorieID.trimmed().isEmpty())
+    return TBildSpeichern::KeineKategorie;
+  const QString id = NextID(db, QStringLiteral("BD"), QStringLiteral("tab_bilder"), QStringLiteral("Bild_ID"));
+  if (id.isEmpty())
+    return TBildSpeichern::KeineID;
+  db.Exec(SqlLines({QStringLiteral("INSERT INTO tab_bilder (Bild_ID,Kategorie_ID,Beschreibung,Bild)"),
+                    QStringLiteral("VALUES (:Bild_ID"), QStringLiteral(",:Kategorie_ID"),
+                    QStringLiteral(",:Beschreibung"), QStringLiteral(",:Bild"), QStringLiteral(")")}),
+          {id, aKategorieID, SqlText(QString()), aJpeg});
+  return TBildSpeichern::Gespeichert;
+}
+
+QList<TBildZeile> LadeBildZeilen(Database &db, const QString &aKategorieID)
+{
+  QList<TBildZeile> zeilen;
+  if (aKategorieID.trimmed().isEmpty())
+    return zeilen;
+  QSqlQuery q = db.Run(QStringLiteral("SELECT Bild_ID, Beschreibung, Bild FROM tab_bilder WHERE Kategorie_ID=?"),
+                       {aKategorieID});
+  while (q.next())
+    zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toByteArray()});
+  return zeilen;
+}
+
+void BildLoeschen(Database &db, const QString &aBildID)
+{
+  db.Exec(QStringLiteral("DELETE FROM tab_bilder WHERE Bild_ID=?"), {aBildID});
+}
+
+void SpeichereBildBeschreibung(Database &db, const QString &aBildID, const QString &aBeschreibung)
+{
+  if (aBildID.isEmpty())
+    return;
+  db.Exec(QStringLiteral("UPDATE tab_bilder SET Beschreibung=? WHERE Bild_ID=?"), {SqlText(aBeschreibung), aBildID});
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Pictures of a category: reading a JPEG file, scaling, encoding and the rows of tab_bilder.
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class Database;
+
+constexpr int BildMaxSeite = 500;
+constexpr int BildQualitaet = 90;
+constexpr int BildKachelHoehe = 120;
+
+struct TBildZeile {
+  QString BildID;
+  QString Beschreibung;
+  QByteArray Bild;  // the stored JPEG bytes
+};
+
+// Size of a picture of w by h scaled so that its longer side is aMaxHoehe (portrait or square)
+// or aMaxBreite (landscape); the shorter side is truncated to whole pixels.
+QSize BildSkalierteGroesse(const QSize &size, int aMaxBreite, int aMaxHoehe);
+// Scales the picture in place to that size, each target pixel the average of the source area it covers.
+void BildSkalieren(QImage &aBild, int aMaxBreite, int aMaxHoehe);
+
+// Reads a JPEG file and scales it to the stored size. A file that is no readable JPEG throws
+// std::runtime_error with a German message. Very large pictures are decoded at a reduced size
+// first, so memory stays bounded.
+QImage LadeJpegDatei(const QString &aDatei);
+// The picture as JPEG bytes at quality 90.
+QByteArray BildKodieren(const QImage &aBild);
+// A stored picture; a null image when the bytes are no JPEG.
+QImage BildDekodieren(const QByteArray &aDaten);
+
+enum class TBildSpeichern { Gespeichert, KeineKategorie, KeineID };
+// Inserts the encoded picture with an empty description; the JPEG bytes are bound as a BLOB.
+TBildSpeichern BildSpeichern(Database &db, const QString &aKategorieID, const QByteArray &aJpeg);
+
+// Pictures of a category in the order they come back (the order of insertion).
+QList<TBildZeile> LadeBildZeilen(Database &db, const QString &aKategorieID);
+void BildLoeschen(Database &db, const QString &aBildID);
+void SpeichereBildBeschreibung(Database &db, const QString &aBildID, const QString &aBeschreibung);

@@ -1,0 +1,121 @@
+#include "Unit_Kategorien_Dokumente.h"
+
+#include "Unit_Database.h"
+#include "Unit_Kategorien_Text.h"
+#include "Unit_SQL_Utils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString DokumentDateiName(const QString &aDatei)
+{
+  const int trenner = int(qMax(aDatei.lastIndexOf(QLatin1Char('/')), aDatei.lastIndexOf(QLatin1Char('\\'))));
+  const QString name = aDatei.mid(trenner + 1);
+  if (name == QLatin1String(".") || name == QLatin1String(".."))
+    return QString();
+  return name;
+}
+
+QList<TDokumentZeile> LadeDokumentZeilen(Database &db, const QString &aKategorieID)
+{
+  QList<TDokumentZeile> zeilen;
+  if (aKategorieID.trimmed().isEmpty())
+    return zeilen;
+  QSqlQuery q = db.Run(QStringLiteral("SELECT Dokument_ID, Bezeichnung, Datei FROM tab_dokumente WHERE Kategorie_ID=?"),
+                       {aKategorieID});
+  while (q.next())
+    zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+  return zeilen;
+}
+
+bool LadeDokument(Database &db, const QString &aDokumentID, QString &aBezeichnung, QString &aDatei)
+{
+  QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_dokumente WHERE Dokument_ID=?"), {aDokumentID});
+  if (!q.next())
+    return false;
+  aBezeichnung = q.value(QStringLiteral("Bezeichnung")).toString();
+  aDatei = q.value(QStringLiteral("Datei")).toString();
+  return true;
+}
+
+TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const QString &aKategorieID,
+                                     const QString &aBezeichnung, const QString &aDatei, bool aMitKopie)
+{
+  QByteArray bytes;
+  if (aMitKopie) {
+    QFile file(aDatei);
+    if (!file.open(QIODevice::ReadOnly))
+      return TDokumentSpeichern::DateiFehler;
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+      return TDokumentSpeichern::DateiFehler;
+  }
+
+  Transaction transaction(db);
+  QString id = aDokumentID;
+  if (!id.isEmpty()) {
+    db.Exec(SqlLines({QStringLiteral("UPDATE tab_dokumente"), QStringLiteral("SET Bezeichnung=?"),
+                      QStringLiteral(",Datei=?"), QStringLiteral("WHERE Dokument_ID=?")}),
+            {SqlText(aBezeichnung), SqlText(aDatei), id});
+  } else {
+    id = NextID(db, QStringLiteral("DK"), QStringLiteral("tab_dokumente"), QStringLiteral("Dokument_ID"));
+    if (id.isEmpty())
+      return TDokumentSpeichern::KeineID;
+    db.Exec(SqlLines({QStringLiteral("INSERT INTO tab_dokumente ("), QStringLiteral("Dokument_ID"),
+                      QStringLiteral(",Kategorie_ID"), QStringLiteral(",Bezeichnung"), QStringLiteral(",Datei"),
+                      QStringLiteral(")"), QStringLiteral("VALUES ("), QStringLiteral("?"), QStringLiteral(",?"),
+                      QStringLiteral(",?"), QStringLiteral(",?"), QStringLiteral(");")}),
+            {id, SqlText(aKategorieID), SqlText(aBezeichnung), SqlText(aDatei)});
+  }
+  if (aMitKopie) {
+    // An empty file is stored as an empty BLOB, which counts as no copy, not as NULL.
+    db.Exec(SqlLines({QStringLiteral("UPDATE tab_dokumente"), QStringLiteral("SET Dokument=:Dokument"),
+                      QStringLiteral("WHERE Dokument_ID=:Dokument_ID")}),
+            {bytes.isNull() ? QVariant(QByteArray("")) : QVariant(bytes), id});
+  } else {
+    db.Exec(QStringLiteral("UPDATE tab_dokumente SET Dokument=NULL WHERE Dokument_ID=?"), {id});
+  }
+  transaction.Commit();
+  aDokumentID = id;
+  return TDokumentSpeichern::Gespeichert;
+}
+
+TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, const QString &aOrdner,
+                                      QString &aZiel)
+{
+  aZiel.clear();
+  QSqlQuery q = db.Run(QStringLiteral("SELECT Datei, Dokument FROM tab_dokumente WHERE Dokument_ID=? AND Dokument IS NOT NULL"),
+                       {aDokumentID});
+  if (!q.next())
+    return TDokumentKopie::KeineKopie;
+  const QString datei = q.value(0).toString();
+  const QByteArray bytes = q.value(1).toByteArray();
+  if (bytes.size() <= DokumentMinBytes)
+    return TDokumentKopie::KeineKopie;
+
+  // Only the name of the linked file is used; a folder part never leads out of aOrdner.
+  const QString name = DokumentDateiName(datei);
+  if (name.isEmpty() || !QDir().mkpath(aOrdner))
+    return TDokumentKopie::NichtSchreibbar;
+  aZiel = QDir(aOrdner).filePath(name);
+  const QFileInfo vorhanden(aZiel);
+  if ((vorhanden.exists() || vorhanden.isSymLink()) && !QFile::remove(aZiel))
+    return TDokumentKopie::NichtLoeschbar;
+  QFile file(aZiel);
+  // NewOnly: never write through a file or link that appeared meanwhile.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    return TDokumentKopie::NichtSchreibbar;
+  const bool ok = file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  if (!ok) {
+    file.remove();
+    return TDokumentKopie::NichtSchreibbar;
+  }
+  return TDokumentKopie::Geschrieben;
+}
+
+void LoescheDokument(Database &db, const QString &aDokumentID)
+{
+  db.Exec(QStringLiteral("DELETE FROM tab_dokumente WHERE Dokument_ID=?"), {aDokumentID});
+}

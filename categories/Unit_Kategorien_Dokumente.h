@@ -1,0 +1,52 @@
+#pragma once
+// Documents of a category: the rows of tab_dokumente, the stored copy of a file, and writing that
+// copy into the documents folder for opening.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+class Database;
+
+// A stored value of this many bytes or fewer counts as no stored copy.
+constexpr int DokumentMinBytes = 10;
+
+struct TDokumentZeile {
+  QString DokumentID;
+  QString Bezeichnung;
+  QString Datei;
+};
+
+// The file name of a stored path without its folder; '/' and '\' both separate (books made on
+// Windows hold backslash paths). Empty when nothing usable remains, such as "." or "..".
+QString DokumentDateiName(const QString &aDatei);
+
+QList<TDokumentZeile> LadeDokumentZeilen(Database &db, const QString &aKategorieID);
+// Name and file of a row; false when there is none.
+bool LadeDokument(Database &db, const QString &aDokumentID, QString &aBezeichnung, QString &aDatei);
+
+enum class TDokumentSpeichern {
+  Gespeichert,
+  KeineID,        // no new identifier could be drawn; nothing written
+  DateiFehler,    // the copy was asked for but the file could not be read; nothing written
+};
+// Inserts (empty aDokumentID, which then gets the new identifier) or updates the row, and stores
+// the file's bytes (aMitKopie) or clears any stored copy. The file is read before anything is
+// written, and all statements run in one transaction: a failure leaves no half-written row.
+// Database errors throw DatabaseError.
+TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const QString &aKategorieID,
+                                     const QString &aBezeichnung, const QString &aDatei, bool aMitKopie);
+
+enum class TDokumentKopie {
+  KeineKopie,        // no stored copy (none, or 10 bytes or fewer)
+  Geschrieben,       // written to aZiel
+  NichtLoeschbar,    // a file of that name is in the way and cannot be deleted
+  NichtSchreibbar,   // the copy could not be written
+};
+// Writes the stored copy of a document into aOrdner under the linked file's name only, replacing
+// a file of that name; aZiel receives the path.
+TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, const QString &aOrdner,
+                                      QString &aZiel);
+
+// Deletes the row only; files stay. Database errors throw DatabaseError.
+void LoescheDokument(Database &db, const QString &aDokumentID);
