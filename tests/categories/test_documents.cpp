@@ -1,0 +1,171 @@
+#include "CategoriesFixture.h"
+#include "Unit_Kategorien_Dokumente.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+QString WriteFile(const QString &path, const QByteArray &bytes)
+{
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    qFatal("test file not written");
+  f.write(bytes);
+  return path;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+  QFile f(path);
+  f.open(QIODevice::ReadOnly);
+  return f.readAll();
+}
+}  // namespace
+
+class TestDocuments : public QObject {
+  Q_OBJECT
+
+private slots:
+  void fileNameWithoutFolder_data()
+  {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("unix path") << "/home/a/Vertrag.pdf" << "Vertrag.pdf";
+    QTest::newRow("windows path") << "C:\\Daten\\Rechnung 1.pdf" << "Rechnung 1.pdf";
+    QTest::newRow("climbing out") << "../../.config/autostart/x.desktop" << "x.desktop";
+    QTest::newRow("mixed") << "a/b\\c" << "c";
+    QTest::newRow("dots only") << "/tmp/.." << "";
+    QTest::newRow("folder") << "/tmp/" << "";
+  }
+
+  void fileNameWithoutFolder()
+  {
+    QFETCH(QString, datei);
+    QFETCH(QString, expected);
+    QCOMPARE(DokumentDateiName(datei), expected);
+  }
+
+  void saveWithAndWithoutStoredCopy()
+  {
+    TTestBook book;
+    const QString datei = WriteFile(book.Dir.filePath("quelle/Vertrag \"A\".pdf"), "%PDF-1.4 erster Stand");
+    QString id;
+    QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Beschreibung", datei, false), TDokumentSpeichern::Gespeichert);
+    QCOMPARE(id, QStringLiteral("DK000001"));
+    QVERIFY(book.Db.Value("SELECT Dokument FROM tab_dokumente").isNull());
+    QString name, file;
+    QVERIFY(LadeDokument(book.Db, id, name, file));
+    QCOMPARE(name, QStringLiteral("Beschreibung"));
+    QCOMPARE(file, datei);
+
+    // Ticking the option stores the bytes as they are at that moment.
+    WriteFile(datei, "%PDF-1.4 zweiter Stand");
+    QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Vertrag", datei, true), TDokumentSpeichern::Gespeichert);
+    QCOMPARE(id, QStringLiteral("DK000001"));
+    QCOMPARE(book.Db.Value("SELECT Dokument FROM tab_dokumente").toByteArray(), QByteArray("%PDF-1.4 zweiter Stand"));
+    QCOMPARE(book.Count("tab_dokumente"), 1);
+
+    // Saving again without it removes the stored copy.
+    SpeichereDokument(book.Db, id, "KT000001", "Vertrag", datei, false);
+    QVERIFY(book.Db.Value("SELECT Dokument FROM tab_dokumente").isNull());
+
+    const QList<TDokumentZeile> rows = LadeDokumentZeilen(book.Db, "KT000001");
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).Bezeichnung, QStringLiteral("Vertrag"));
+    QVERIFY(LadeDokumentZeilen(book.Db, "KT000002").isEmpty());
+  }
+
+  void unreadableFileWritesNothing()
+  {
+    TTestBook book;
+    QString id;
+    QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Weg", book.Dir.filePath("verschwunden.pdf"), true),
+             TDokumentSpeichern::DateiFehler);
+    QVERIFY(id.isEmpty());
+    QCOMPARE(book.Count("tab_dokumente"), 0);
+    // An existing row keeps its values as well.
+    const QString datei = WriteFile(book.Dir.filePath("da.pdf"), "0123456789abc");
+    SpeichereDokument(book.Db, id, "KT000001", "Da", datei, true);
+    const QString before = book.Snapshot();
+    QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Neu", book.Dir.filePath("weg.pdf"), true),
+             TDokumentSpeichern::DateiFehler);
+    QCOMPARE(book.Snapshot(), before);
+  }
+
+  void storedCopyIsWrittenUnderItsNameOnly_data()
+  {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "/nirgends/Vertrag.pdf" << "Vertrag.pdf";
+    QTest::newRow("windows path") << "C:\\Daten\\Police.pdf" << "Police.pdf";
+    QTest::newRow("climbing path") << "../../../ausserhalb.txt" << "ausserhalb.txt";
+  }
+
+  void storedCopyIsWrittenUnderItsNameOnly()
+  {
+    QFETCH(QString, datei);
+    QFETCH(QString, name);
+    TTestBook book;
+    const QString ordner = book.Dir.filePath("a/b/c/Dokumente");
+    book.Dokument("DK000001", "KT000001", datei, QByteArray("gespeicherter Inhalt"));
+    QString ziel;
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel), TDokumentKopie::Geschrieben);
+    QCOMPARE(ziel, QDir(ordner).filePath(name));
+    QCOMPARE(ReadFile(ziel), QByteArray("gespeicherter Inhalt"));
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{name});
+    QVERIFY(!QFile::exists(book.Dir.filePath("ausserhalb.txt")));
+  }
+
+  void copiesShareOneTargetAndSmallValuesCountAsNone()
+  {
+    TTestBook book;
+    const QString ordner = book.Dir.filePath("Dokumente");
+    book.Dokument("DK000001", "KT000001", "/a/Rechnung.pdf", QByteArray("Inhalt eins!"));
+    book.Dokument("DK000002", "KT000001", "/b/Rechnung.pdf", QByteArray("Inhalt zwei!"));
+    book.Dokument("DK000003", "KT000001", "/c/Rechnung.pdf", QByteArray("0123456789"));  // 10 bytes
+    book.Dokument("DK000004", "KT000001", "/d/Rechnung.pdf");                            // null
+    QString ziel;
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel), TDokumentKopie::Geschrieben);
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000002", ordner, ziel), TDokumentKopie::Geschrieben);
+    QCOMPARE(ReadFile(ziel), QByteArray("Inhalt zwei!"));
+    for (const char *id : {"DK000003", "DK000004", "DK000099"}) {
+      QCOMPARE(DokumentKopieSchreiben(book.Db, id, ordner, ziel), TDokumentKopie::KeineKopie);
+      QCOMPARE(ReadFile(QDir(ordner).filePath("Rechnung.pdf")), QByteArray("Inhalt zwei!"));
+    }
+  }
+
+  void targetInTheWay()
+  {
+    TTestBook book;
+    const QString ordner = book.Dir.filePath("Dokumente");
+    // A folder of that name cannot be deleted as a file.
+    WriteFile(QDir(ordner).filePath("Vertrag.pdf/drin.txt"), "x");
+    book.Dokument("DK000001", "KT000001", "/x/Vertrag.pdf", QByteArray("mehr als zehn Bytes"));
+    QString ziel;
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel), TDokumentKopie::NichtLoeschbar);
+    QVERIFY(QFileInfo(QDir(ordner).filePath("Vertrag.pdf")).isDir());
+    // A link in its place is replaced, not written through.
+    const QString fremd = WriteFile(book.Dir.filePath("fremd.txt"), "bleibt");
+    QVERIFY(QFile::link(fremd, QDir(ordner).filePath("Link.pdf")));
+    book.Dokument("DK000002", "KT000001", "/x/Link.pdf", QByteArray("mehr als zehn Bytes"));
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000002", ordner, ziel), TDokumentKopie::Geschrieben);
+    QCOMPARE(ReadFile(fremd), QByteArray("bleibt"));
+    QVERIFY(!QFileInfo(ziel).isSymLink());
+  }
+
+  void deleteRemovesTheRowOnly()
+  {
+    TTestBook book;
+    const QString datei = WriteFile(book.Dir.filePath("bleibt.pdf"), "Inhalt");
+    book.Dokument("DK000001", "KT000001", datei);
+    book.Dokument("DK000002", "KT000001", datei);
+    LoescheDokument(book.Db, "DK000001");
+    QCOMPARE(book.Count("tab_dokumente"), 1);
+    QVERIFY(QFile::exists(datei));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDocuments)
+#include "test_documents.moc"
