@@ -2,13 +2,13 @@
 // The program's date field: a masked edit for dd.mm.yyyy with a picker button that drops down a
 // month calendar. Choosing a day or the today link writes the date into the field.
 
+#include "KSWCalendarForm.h"
 #include "KSWDatePickerTypes.h"
 #include "KSWDsgMaskEdit.h"
 
 #include <QPointer>
 
 class TKSWPickerButton;
-class TCalendarForm;
 
 class TKSWDatePickerEdit : public TKSWDsgMaskEdit {
   Q_OBJECT
