@@ -44,6 +44,20 @@ void TKSWDsgHeaderView::PaintCell(QPainter *p, const QRect &r, const QString &te
   p->restore();
 }
 
+void TKSWDsgHeaderView::paintEvent(QPaintEvent *e)
+{
+  QHeaderView::paintEvent(e);
+  // The area behind the last section continues the header as an empty cell.
+  const int end = length() - offset();
+  QPainter p(viewport());
+  const QColor text = palette().color(QPalette::Text);
+  if (orientation() == Qt::Horizontal && end < viewport()->width())
+    PaintCell(&p, QRect(end, 0, viewport()->width() - end, viewport()->height()), QString(), Qt::AlignLeft,
+              FColors, FHeaderFrame, font(), text);
+  else if (orientation() == Qt::Vertical && end < viewport()->height())
+    p.fillRect(QRect(0, end, viewport()->width(), viewport()->height() - end), palette().color(QPalette::Base));
+}
+
 void TKSWDsgHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
   if (!rect.isValid())

@@ -27,6 +27,7 @@ public:
                         qreal upperPart = 1.0 / 3.0);
 
 protected:
+  void paintEvent(QPaintEvent *e) override;
   void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
   QSize sectionSizeFromContents(int logicalIndex) const override;
 
