@@ -244,5 +244,7 @@ Qt::ItemFlags TKSWDsgStringGridModel::flags(const QModelIndex &index) const
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   if (Editable)
     f |= Qt::ItemIsEditable;
+  if (IsCheckCol && IsCheckCol(GridCol(index)))
+    f |= Qt::ItemIsUserCheckable;  // so assistive technology reads the cell as a check box
   return f;
 }

@@ -1,6 +1,7 @@
 #include "KSWDsgStringGrid.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -199,6 +200,25 @@ private slots:
     QCOMPARE(table.Cell(2, 2), QStringLiteral("20,00"));
     grid.SetColWidths(2, 65);
     QCOMPARE(grid.ColWidths(2), 65);
+  }
+
+  void accessibleCells()
+  {
+    TKSWDsgStringGrid grid;
+    Fill(grid, {"Miete|Mai", "Strom"});
+    grid.SetCheckCols({2});
+    grid.SetCells(2, 1, QStringLiteral("x"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&grid);
+    QVERIFY(iface && iface->tableInterface());
+    QAccessibleTableInterface *table = iface->tableInterface();
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(table->columnCount(), 2);
+    QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Miete Mai"));
+    QAccessibleInterface *check = table->cellAt(0, 1);
+    QVERIFY(check->state().checkable);
+    QVERIFY(check->state().checked);
+    QVERIFY(!table->cellAt(1, 1)->state().checked);
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Betrag"));
   }
 
   void selectedRowColour_data()
