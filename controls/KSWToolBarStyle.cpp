@@ -94,7 +94,8 @@ void TKSWToolBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
       painter->fillRect(QRect(r.left(), r.bottom(), r.width(), 1), Colors.ToolBarFrame);
     return;
   case PE_IndicatorToolBarSeparator: {
-    painter->fillRect(r, Colors.ToolBarBackColor);
+    // Like the buttons, the separator leaves the tool bar's first and last row to its frame lines.
+    painter->fillRect(r.adjusted(0, 1, 0, -1), Colors.ToolBarBackColor);
     if (option->state & State_Horizontal) {
       const int top = r.top() + 3, bottom = r.top() + r.height() - 3;
       painter->fillRect(QRect(r.left() + 3, top, 1, bottom - top), Colors.ToolBarFrame);
@@ -182,6 +183,10 @@ void TKSWToolBarStyle::DrawButtonLabel(const QStyleOptionToolButton *button, QPa
 void TKSWToolBarStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                    const QWidget *widget) const
 {
+  if (element == CE_ToolBar) {
+    drawPrimitive(PE_PanelToolBar, option, painter, widget);
+    return;
+  }
   if (element == CE_ToolButtonLabel) {
     if (const auto *button = qstyleoption_cast<const QStyleOptionToolButton *>(option)) {
       painter->save();
