@@ -1,0 +1,164 @@
+// The document list of the categories view.
+
+#include "KSWDsgListView.h"
+#include "Unit_DLG_Dokument.h"
+#include "Unit_Database.h"
+#include "Unit_Frame_Kategorien.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_Kategorien_Dokumente.h"
+#include "Unit_Kategorien_Shell.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+
+void TFrame_Kategorien::LeereDokumente()
+{
+  ListView_Dokumente->clear();
+  FDokumentDaten.clear();
+}
+
+void TFrame_Kategorien::LadeDokumente()
+{
+  LeereDokumente();
+  const QString id = GetAktuelleKategorieID();
+  if (id.trimmed().isEmpty() || !FSQLConnection)
+    return;
+  for (const TDokumentZeile &zeile : LadeDokumentZeilen(*FSQLConnection, id)) {
+    ListView_Dokumente->AddItem(QString(), {zeile.Bezeichnung, DokumentDateiName(zeile.Datei)},
+                                int(FDokumentDaten.size()));
+    FDokumentDaten.append(TDokumentData{zeile.DokumentID, zeile.Datei});
+  }
+}
+
+const TDokumentData *TFrame_Kategorien::SelectedDokument() const
+{
+  const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
+  if (selected.isEmpty())
+    return nullptr;
+  const QVariant v = TKSWDsgListView::ItemData(selected.first());
+  bool ok = false;
+  const int index = v.toInt(&ok);
+  if (!v.isValid() || !ok || index < 0 || index >= FDokumentDaten.size())
+    return nullptr;
+  return &FDokumentDaten.at(index);
+}
+
+QString TFrame_Kategorien::GetAktuelleDokumentID() const
+{
+  const TDokumentData *data = SelectedDokument();
+  return data ? data->DokumentID : QString();
+}
+
+QString TFrame_Kategorien::GetAktuelleDokumentDatei() const
+{
+  const TDokumentData *data = SelectedDokument();
+  return data ? data->Datei : QString();
+}
+
+bool TFrame_Kategorien::WaehleDokument(const QString &aDokumentID)
+{
+  for (int i = 0; i < ListView_Dokumente->ItemCount(); ++i) {
+    QTreeWidgetItem *item = ListView_Dokumente->Item(i);
+    const int index = TKSWDsgListView::ItemData(item).toInt();
+    if (index >= 0 && index < FDokumentDaten.size() && FDokumentDaten.at(index).DokumentID == aDokumentID) {
+      ListView_Dokumente->setCurrentItem(item);
+      ListView_Dokumente->scrollToItem(item);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TFrame_Kategorien::DokumentBearbeiten(const QString &aDokumentID)
+{
+  const QString id = GetAktuelleKategorieID();
+  if (id.trimmed().isEmpty())
+    return;
+  TDLG_Dokument dlg(nullptr, FSQLConnection, aDokumentID, id);
+  if (dlg.exec() != QDialog::Accepted)
+    return;
+  LadeDokumente();
+  WaehleDokument(dlg.GetDokumentID());
+}
+
+void TFrame_Kategorien::TB_Dokumente_EditClick()
+{
+  const QString id = GetAktuelleDokumentID();
+  if (!id.isEmpty())
+    DokumentBearbeiten(id);
+}
+
+bool TFrame_Kategorien::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
+{
+  QString ziel;
+  switch (DokumentKopieSchreiben(*FSQLConnection, aDokumentID, DocumentsPath, ziel)) {
+  case TDokumentKopie::Geschrieben:
+    KategorienShell(TShellVerb::Open, ziel);
+    return true;
+  case TDokumentKopie::NichtLoeschbar:
+    ShowMsg(QStringLiteral("Temporäre Datei konnte nicht gelöscht werden!"), mtError, msNone, mbOK);
+    return false;
+  case TDokumentKopie::KeineKopie:
+  case TDokumentKopie::NichtSchreibbar:
+    break;
+  }
+  return false;
+}
+
+void TFrame_Kategorien::ListView_DokumenteDblClick()
+{
+  const QString id = GetAktuelleDokumentID();
+  if (id.trimmed().isEmpty())
+    return;
+  if (DokumentAusDatenbankOeffnen(id))
+    return;
+  const QString datei = GetAktuelleDokumentDatei();
+  if (datei.trimmed().isEmpty())
+    return;
+  if (QFileInfo::exists(datei))
+    KategorienShell(TShellVerb::Open, datei);
+  else
+    ShowInfo(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(DokumentDateiName(datei)));
+}
+
+bool TFrame_Kategorien::DokumentLoeschen(const QString &aDokumentID, bool aMeldung)
+{
+  try {
+    LoescheDokument(*FSQLConnection, aDokumentID);
+  } catch (const DatabaseError &) {
+    if (aMeldung)
+      ShowError(QStringLiteral("Das Dokument konnte nicht gelöscht werden!"));
+    return false;
+  }
+  LadeDokumente();
+  return true;
+}
+
+void TFrame_Kategorien::TB_Dokumente_DeleteClick()
+{
+  const QString id = GetAktuelleDokumentID();
+  if (id.trimmed().isEmpty())
+    return;
+  if (AskYesNo(QStringLiteral("Soll das Dokument wirklich gelöscht werden?")))
+    DokumentLoeschen(id, true);
+}
+
+void TFrame_Kategorien::TB_Dokumente_ExploreClick()
+{
+  KategorienShell(TShellVerb::Explore, DocumentsPath);
+}
+
+bool TFrame_Kategorien::ListView_DokumenteKeyDown(QKeyEvent *event)
+{
+  switch (event->key()) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    ListView_DokumenteDblClick();
+    return true;
+  case Qt::Key_Delete:
+    TB_Dokumente_DeleteClick();
+    return true;
+  default:
+    return false;
+  }
+}
