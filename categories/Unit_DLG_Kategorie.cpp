@@ -64,10 +64,10 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
   connect(Button_Help, &QPushButton::clicked, this, [] { ShowHelp(1002); });
   connect(Button_OK, &QPushButton::clicked, this, &TDLG_Kategorie::Button_OKClick);
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Memo_Beschreibung, &QPlainTextEdit::textChanged, this, &TDLG_Kategorie::Memo_BeschreibungChange);
-
   Edit_Bezeichnung->clear();
   Memo_Beschreibung->clear();
+  // Connected after the clearing, so the counter keeps its first text until a real change.
+  connect(Memo_Beschreibung, &QPlainTextEdit::textChanged, this, &TDLG_Kategorie::Memo_BeschreibungChange);
   switch (FKategorieMode) {
   case kmNewKategorie:
     FKategorieID.clear();
