@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 void Fill(QWidget *w, const QColor &color)
@@ -74,6 +75,14 @@ void TDLG_BildView::SpeichereBeschreibung()
   if (FBildID.isEmpty())
     return;
   SpeichereBildBeschreibung(*FSQLConnection, FBildID, Edit_Beschreibung->text());
+}
+
+void TDLG_BildView::showEvent(QShowEvent *event)
+{
+  QDialog::showEvent(event);
+  // Centred on the screen, not over the view that owns it.
+  if (QScreen *s = screen())
+    move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TDLG_BildView::Button_CopyClick()

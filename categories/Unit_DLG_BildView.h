@@ -27,6 +27,9 @@ public:
   QPushButton *Button_Help;
   QPushButton *Button_Close;
 
+protected:
+  void showEvent(QShowEvent *event) override;
+
 private:
   Database *FSQLConnection;
   QString FBildID;
