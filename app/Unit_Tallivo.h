@@ -11,9 +11,10 @@
 #include <QTimer>
 
 class QAction;
-class QLabel;
-class QMenu;
-class QToolBar;
+class TKSWMainMenu;
+class TKSWMenuDesigner;
+class TKSWToolBar;
+class TVistaGradPanel;
 class TViewFrame;
 
 enum class TViewKind { None, Startseite, Kategorien, Buchungen, Berichte, Auswertung };
@@ -74,10 +75,10 @@ private:
   Database FDConnection_Tallivo;
   QPointer<TViewFrame> FActiveFrame;
   QWidget *Panel_Frame = nullptr;
-  QWidget *VGradPanel_Status = nullptr;
-  QLabel *FStatusCaption = nullptr;
-  QLabel *FStatusDate = nullptr;
-  QToolBar *ToolBar_Tallivo = nullptr;
+  TVistaGradPanel *VGradPanel_Status = nullptr;
+  TKSWMenuDesigner *KSWMenuDesigner_Tallivo = nullptr;
+  TKSWMainMenu *MainMenu_Tallivo = nullptr;
+  TKSWToolBar *ToolBar_Tallivo = nullptr;
   bool FEndRequested = false;
   bool FSettingsReady = false;
   bool FShutdownDone = false;

@@ -7,9 +7,9 @@
 #include "Unit_Func.h"
 #include "Unit_MessageWait.h"
 #include "Unit_Tallivo.h"
+#include "VistaGradPanel.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 bool TForm_Tallivo::OpenAssetBook(const QString &path)
 {
@@ -35,7 +35,7 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
   }
   if (FActiveFrame)
     LoadActiveView();
-  FStatusCaption->setText(DBPath);
+  VGradPanel_Status->SetCaption(DBPath);
   return true;
 }
 
