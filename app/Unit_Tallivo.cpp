@@ -5,6 +5,10 @@
 #include "KSWToolBar.h"
 #include "KSW_Shell.h"
 #include "KSW_ViewFrame.h"
+#include "Unit_DLG_Einstellungen.h"
+#include "Unit_DLG_Info.h"
+#include "Unit_DLG_Logindaten.h"
+#include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Func.h"
 #include "VistaGradPanel.h"
 
@@ -106,9 +110,10 @@ void TForm_Tallivo::BuildMenu()
   connect(mHilfe_Themen, &QAction::triggered, this, &TForm_Tallivo::mHilfe_ThemenClick);
   connect(mHilfe_Steps, &QAction::triggered, this, [] { ShowHelp(1001); });
   connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(QString::fromLatin1(MakerHomePage)); });
-  // Password, settings, information and update check arrive with their dialogs.
-  for (QAction *a : {mDatei_Passwort, mEinstellungen, mHilfe_Info, mHilfe_Update})
-    a->setEnabled(false);
+  connect(mDatei_Passwort, &QAction::triggered, this, &TForm_Tallivo::mDatei_PasswortClick);
+  connect(mEinstellungen, &QAction::triggered, this, &TForm_Tallivo::mEinstellungenClick);
+  connect(mHilfe_Info, &QAction::triggered, this, &TForm_Tallivo::mHilfe_InfoClick);
+  connect(mHilfe_Update, &QAction::triggered, this, [this] { RunUpdateCheck(this); });
 }
 
 void TForm_Tallivo::BuildToolBar()
@@ -179,6 +184,28 @@ void TForm_Tallivo::RequestEnd()
 void TForm_Tallivo::mHilfe_ThemenClick()
 {
   ShowHelp(FActiveFrame ? FActiveFrame->HelpContext() : 1000);
+}
+
+void TForm_Tallivo::mDatei_PasswortClick()
+{
+  if (!FDConnection_Tallivo.IsOpen()) {
+    ShowInfo(QStringLiteral("Bitte öffnen Sie ein Vermögensbuch."));
+    return;
+  }
+  TDLG_Logindaten dlg(this, &FDConnection_Tallivo);
+  dlg.exec();
+}
+
+void TForm_Tallivo::mEinstellungenClick()
+{
+  TDLG_Einstellungen dlg(this);
+  dlg.exec();
+}
+
+void TForm_Tallivo::mHilfe_InfoClick()
+{
+  TDLG_Info dlg(this);
+  dlg.exec();
 }
 
 void TForm_Tallivo::StartPageAction(QObject *Sender, TExtClickMode mode)

@@ -42,6 +42,9 @@ public:
   void mDatei_BackupClick();
   void mDatei_ExploreClick();
   void mHilfe_ThemenClick();
+  void mDatei_PasswortClick();
+  void mEinstellungenClick();
+  void mHilfe_InfoClick();
   void StartPageAction(QObject *Sender, TExtClickMode mode);
   // Runs the shutdown once: the view saves its state, the settings are written, the book is closed.
   void FormDestroy();
