@@ -44,6 +44,8 @@ TDLG_Info::TDLG_Info(QWidget *AOwner) : QDialog(AOwner, Qt::Dialog | Qt::Framele
   Button_OK->setGeometry(494, 354, 86, 27);
   Button_OK->setDefault(true);
   connect(Button_OK, &QPushButton::clicked, this, &QDialog::accept);
+  // Enter and Escape both close the dialog; the links are reached with Tab.
+  Button_OK->setFocus();
 }
 
 void TDLG_Info::paintEvent(QPaintEvent *)

@@ -27,7 +27,8 @@ TDialogTitle::TDialogTitle(const QString &caption, QWidget *parent) : QWidget(pa
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(64, 0, 12, 0);
   Label_Titel = new QLabel(caption, this);
-  QFont f = Label_Titel->font();
+  // Arial metrics, as the dialogs were measured in; the fontconfig twin stands in where Arial is missing.
+  QFont f(QStringLiteral("Arial"));
   f.setPointSize(12);
   f.setBold(true);
   Label_Titel->setFont(f);
