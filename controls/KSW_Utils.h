@@ -1,0 +1,34 @@
+#pragma once
+// Drawing helpers and small routines shared by the styled controls.
+
+#include <QColor>
+#include <QDate>
+#include <QRect>
+#include <QString>
+#include <Qt>
+
+class QPainter;
+class QWidget;
+
+// Fills r with a linear gradient from c1 to c2 (vertical: top to bottom, horizontal: left to right).
+void DrawGradient(QPainter *p, const QRect &r, const QColor &c1, const QColor &c2,
+                  Qt::Orientation direction = Qt::Vertical);
+
+// One-pixel rectangle on the outermost pixels of r.
+void DrawFrame(QPainter *p, const QRect &r, const QColor &color);
+
+// Draws text top-aligned in r; a "|" splits it into two lines, the second one the height of "W"
+// lower. With strike, a line runs through the middle of each text line in the pen's colour.
+void DrawSplitText(QPainter *p, const QRect &r, const QString &text, Qt::Alignment horizontal,
+                   bool strike = false);
+
+// Paints a one-pixel border in color along the widget's outer edge; called after the widget painted.
+void PaintWidgetBorder(QWidget *w, const QColor &color);
+
+// Horizontal alignment flags for the controls' own alignment value (0 left, 1 centre, 2 right).
+Qt::Alignment AlignmentFlags(int dsgAlign);
+
+// "Montag, 04. Januar 2021" in German, whatever the system locale says.
+QString GermanLongDate(const QDate &date);
+// ISO 8601 week number (the week with the year's first Thursday is week 1).
+int IsoWeek(const QDate &date);
