@@ -5,6 +5,8 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include "KSWDsgListBox.h"
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -38,12 +40,8 @@ TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLC
   arial.setPointSize(10);
   setFont(arial);
 
-  ListBox_Liste = new QListWidget(this);
-  ListBox_Liste->setUniformItemSizes(true);
-  ListBox_Liste->setStyleSheet(QStringLiteral(
-    "QListWidget { border: 1px solid #9FAEC2; } QListWidget::item { height: 20px; border-bottom: 1px solid #7B8B91; }"
-    "QListWidget::item:alternate { background: #ECF5FC; } QListWidget::item:selected { background: #9BCBFF; color: black; font-weight: bold; }"));
-  ListBox_Liste->setAlternatingRowColors(true);
+  ListBox_Liste = new TKSWDsgListBox(this);
+  ListBox_Liste->SetListStyle(dsFlat);
   ListBox_Liste->installEventFilter(this);
   Button_Add = ImageButton(QStyle::SP_FileDialogNewFolder, QStringLiteral("Hinzufügen"), this);
   Button_Edit = ImageButton(QStyle::SP_FileDialogContentsView, QStringLiteral("Bearbeiten"), this);

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 class Database;
-class QListWidget;
+class TKSWDsgListBox;
 class QPushButton;
 class QToolButton;
 
@@ -28,7 +28,7 @@ public:
   void Button_HelpClick();
   void Timer1Timer();
 
-  QListWidget *ListBox_Liste;
+  TKSWDsgListBox *ListBox_Liste;
   QToolButton *Button_Add;
   QToolButton *Button_Edit;
   QToolButton *Button_Up;
