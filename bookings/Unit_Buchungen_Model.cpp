@@ -3,7 +3,7 @@
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
 
-#include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 enum { fID = 0, fKategorie, fDatum, fText, fBeleg, fBetrag };
@@ -61,26 +61,61 @@ void TBuchungenModel::ListeLeeren()
   endResetModel();
 }
 
+namespace {
+QString Spalte(sqlite3_stmt *st, int i)
+{
+  const void *text = sqlite3_column_text16(st, i);
+  if (!text)
+    return QString();
+  return QString(static_cast<const QChar *>(text), sqlite3_column_bytes16(st, i) / 2);
+}
+
+// Closes the statement however the load ends.
+struct TStatement {
+  sqlite3_stmt *St = nullptr;
+  ~TStatement() { sqlite3_finalize(St); }
+};
+}  // namespace
+
 void TBuchungenModel::Laden(Database &db, const TSqlAnweisung &anweisung)
 {
   beginResetModel();
   FZeilen.clear();
   try {
-    QSqlQuery q = db.Run(anweisung.Text, anweisung.Params);
+    // The long list is read straight from SQLite: one statement, every value bound, rows stepped.
+    sqlite3 *handle = db.NativeHandle();
+    if (!handle)
+      throw DatabaseError(QStringLiteral("Es ist kein Vermögensbuch geöffnet."), anweisung.Text);
+    TStatement st;
+    const QByteArray sql = anweisung.Text.toUtf8();
+    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st.St, nullptr) != SQLITE_OK)
+      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), anweisung.Text);
+    QList<QByteArray> values;
+    for (int i = 0; i < anweisung.Params.size(); ++i) {
+      values << anweisung.Params.at(i).toString().toUtf8();
+      sqlite3_bind_text(st.St, i + 1, values.last().constData(), int(values.last().size()), SQLITE_STATIC);
+    }
     TWerte w;
-    while (q.next()) {
-      w.BuchungsID = q.value(0).toString();
-      w.KategorieID = q.value(1).toString();
-      w.Datum = q.value(2).toString();
-      bool ok = false;
-      w.Art = q.value(3).toString().trimmed().toInt(&ok);
-      if (!ok)
-        w.Art = 1;
-      w.Buchungstext = q.value(4).toString();
-      w.Beleg = q.value(5).toString();
-      w.Betrag = q.value(6).toString();
+    int rc;
+    while ((rc = sqlite3_step(st.St)) == SQLITE_ROW) {
+      w.BuchungsID = Spalte(st.St, 0);
+      w.KategorieID = Spalte(st.St, 1);
+      w.Datum = Spalte(st.St, 2);
+      if (sqlite3_column_type(st.St, 3) == SQLITE_INTEGER) {
+        w.Art = sqlite3_column_int(st.St, 3);
+      } else {
+        bool ok = false;
+        w.Art = Spalte(st.St, 3).trimmed().toInt(&ok);
+        if (!ok)
+          w.Art = 1;
+      }
+      w.Buchungstext = Spalte(st.St, 4);
+      w.Beleg = Spalte(st.St, 5);
+      w.Betrag = Spalte(st.St, 6);
       FZeilen.append(Pack(FZeilen.size() + 1, w));
     }
+    if (rc != SQLITE_DONE)
+      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), anweisung.Text);
   } catch (...) {
     FZeilen.clear();
     endResetModel();
