@@ -85,7 +85,7 @@ void TFrame_Buchungen::BuildLayout()
 
   Panel_Buchen_Daten = new QWidget(this);
   Panel_Buchen_Daten->setObjectName(QStringLiteral("Panel_Buchen_Daten"));
-  Panel_Buchen_Daten->setFixedHeight(236);
+  Panel_Buchen_Daten->setFixedHeight(204);
   auto *daten = new QVBoxLayout(Panel_Buchen_Daten);
   daten->setContentsMargins(0, 0, 0, 0);
   daten->setSpacing(0);
