@@ -1,20 +1,103 @@
 #include "Unit_Frame_Startseite.h"
 
+#include "KSWLinkLabel.h"
+#include "KSWUrlLabel.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_UpdateInfo.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QVBoxLayout>
 
-// The page's pictures and links arrive with its own work; until then it shows the program's name.
+namespace {
+// A 2-pixel rule with a lighter shadow line below it.
+QFrame *Rule(QWidget *parent)
+{
+  auto *rule = new QFrame(parent);
+  rule->setFixedHeight(3);
+  rule->setStyleSheet(QStringLiteral("border: none; border-top: 2px solid #7EA2CE; border-bottom: 1px solid #FFFFFF;"));
+  return rule;
+}
+}  // namespace
+
 TFrame_Startseite::TFrame_Startseite(QWidget *AOwner) : TViewFrame(AOwner)
 {
-  auto *layout = new QVBoxLayout(this);
-  auto *caption = new QLabel(QStringLiteral("Tallivo"), this);
-  caption->setAlignment(Qt::AlignCenter);
-  QFont f = caption->font();
-  f.setPointSize(24);
-  caption->setFont(f);
-  layout->addWidget(caption);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+
+  auto *layout = new QHBoxLayout(this);
+  layout->setContentsMargins(24, 24, 0, 24);
+  Image_Start = new QLabel(this);
+  Image_Start->setPixmap(QIcon(QStringLiteral(":/startseite.svg")).pixmap(QSize(440, 360)));
+  Image_Start->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(Image_Start, 1, Qt::AlignLeft | Qt::AlignTop);
+
+  auto *panel = new QWidget(this);
+  panel->setFixedWidth(328);
+  auto *right = new QVBoxLayout(panel);
+  right->setContentsMargins(0, 16, 24, 0);
+  right->setSpacing(6);
+  auto *title = new QWidget(panel);
+  title->setFixedHeight(46);
+  QFont big = font();
+  big.setPixelSize(35);
+  big.setBold(true);
+  Label_Titel1_Shade = new QLabel(QStringLiteral("Tallivo "), title);
+  Label_Titel1_Shade->setFont(big);
+  Label_Titel1_Shade->setStyleSheet(QStringLiteral("color: #C6D3E3;"));
+  Label_Titel1_Shade->move(1, 1);
+  Label_Titel1 = new QLabel(QStringLiteral("Tallivo "), title);
+  Label_Titel1->setFont(big);
+  Label_Titel1->setStyleSheet(QStringLiteral("color: #1B4F8C;"));
+  Label_Titel1->move(0, 0);
+  right->addWidget(title);
+  Label_Titel2 = new QLabel(QStringLiteral("Die private Vermögensverwaltung"), panel);
+  QFont sub = font();
+  sub.setPointSize(11);
+  Label_Titel2->setFont(sub);
+  Label_Titel2->setStyleSheet(QStringLiteral("color: #4C4D4F;"));
+  right->addWidget(Label_Titel2);
+  right->addWidget(Rule(panel));
+  right->addSpacing(10);
+
+  QFont linkFont = font();
+  linkFont.setPointSize(11);
+  auto link = [&](TKSWLinkLabel *label, const QString &text, const QString &hint) {
+    label->setText(text);
+    label->setToolTip(hint);
+    label->setFont(linkFont);
+    right->addWidget(label);
+    return label;
+  };
+  LinkLabel_Startseite_New = link(new TKSWLinkLabel(panel), QStringLiteral("Neues Vermögensbuch"), QStringLiteral("Ein neues Vermögensbuch erstellen"));
+  LinkLabel_Startseite_Open = link(new TKSWLinkLabel(panel), QStringLiteral("Vermögensbuch öffnen"), QStringLiteral("Ein vorhandenes Vermögensbuch öffnen"));
+  LinkLabel_Startseite_Hilfe = link(new TKSWLinkLabel(panel), QStringLiteral("Anleitung und Hinweise"), QStringLiteral("Der Einstieg in die Bilanzsoftware"));
+  right->addSpacing(10);
+  LinkLabel_Startseite_Webseite = new TKSWUrlLabel(panel);
+  link(LinkLabel_Startseite_Webseite, QStringLiteral("Tallivo Webseite"), QStringLiteral("Webseite öffnen"));
+  LinkLabel_Startseite_Webseite->SetUrl(MakerUrl(QStringLiteral("/tallivo.htm")));
+  LinkLabel_Startseite_Kontakt = new TKSWUrlLabel(panel);
+  link(LinkLabel_Startseite_Kontakt, QStringLiteral("Anfragen zu Tallivo"), QStringLiteral("Online-Formular"));
+  LinkLabel_Startseite_Kontakt->SetUrl(MakerUrl(QStringLiteral("/kontakt.htm")));
+  right->addStretch(1);
+  layout->addWidget(panel);
+
+  connect(LinkLabel_Startseite_New, &TKSWLinkLabel::clicked, this, [this] {
+    if (OnExtClickEvent)
+      OnExtClickEvent(this, cmNew);
+  });
+  connect(LinkLabel_Startseite_Open, &TKSWLinkLabel::clicked, this, [this] {
+    if (OnExtClickEvent)
+      OnExtClickEvent(this, cmOpen);
+  });
+  connect(LinkLabel_Startseite_Hilfe, &TKSWLinkLabel::clicked, this, [] { ShowHelp(1000); });
 }
 
-void TFrame_Startseite::LadeStartseite()
+bool TFrame_Startseite::LadeStartseite()
 {
+  return false;
 }

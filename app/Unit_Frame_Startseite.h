@@ -1,14 +1,32 @@
 #pragma once
-// The start page: the first view after start, offering a new or an existing asset book.
+// The start page: the first view after start, offering a new or an existing asset book, help and
+// the maker's web pages.
 
 #include "KSW_ViewFrame.h"
 
 #include <functional>
 
+class QLabel;
+class TKSWLinkLabel;
+class TKSWUrlLabel;
+
+using TOnExtClickEvent = std::function<void(QObject *Sender, TExtClickMode ExtClickMode)>;
+
 class TFrame_Startseite : public TViewFrame {
   Q_OBJECT
 public:
   explicit TFrame_Startseite(QWidget *AOwner);
-  void LadeStartseite();
-  std::function<void(QObject *Sender, TExtClickMode mode)> OnExtClickEvent;
+  // Nothing to load; the page has no data of its own.
+  bool LadeStartseite();
+  TOnExtClickEvent OnExtClickEvent;
+
+  QLabel *Image_Start = nullptr;
+  QLabel *Label_Titel1 = nullptr;
+  QLabel *Label_Titel1_Shade = nullptr;
+  QLabel *Label_Titel2 = nullptr;
+  TKSWLinkLabel *LinkLabel_Startseite_New = nullptr;
+  TKSWLinkLabel *LinkLabel_Startseite_Open = nullptr;
+  TKSWLinkLabel *LinkLabel_Startseite_Hilfe = nullptr;
+  TKSWUrlLabel *LinkLabel_Startseite_Webseite = nullptr;
+  TKSWUrlLabel *LinkLabel_Startseite_Kontakt = nullptr;
 };

@@ -1,17 +1,20 @@
 #include "Unit_Tallivo.h"
 
+#include "KSWMainMenu.h"
+#include "KSWMenuDesigner.h"
+#include "KSWToolBar.h"
 #include "KSW_Shell.h"
 #include "KSW_ViewFrame.h"
+#include "Unit_DLG_Einstellungen.h"
+#include "Unit_DLG_Info.h"
+#include "Unit_DLG_Logindaten.h"
+#include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Func.h"
+#include "VistaGradPanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenuBar>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,6 +34,8 @@ TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
 {
   setMinimumSize(850, 650);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tallivo.svg")));
+  KSWMenuDesigner_Tallivo = new TKSWMenuDesigner(this);
+  KSWMenuDesigner_Tallivo->SetMenuDesign(mdFLAT);
   BuildMenu();
   BuildToolBar();
 
@@ -63,6 +68,13 @@ TForm_Tallivo::~TForm_Tallivo()
 
 void TForm_Tallivo::BuildMenu()
 {
+  MainMenu_Tallivo = new TKSWMainMenu(this);
+  MainMenu_Tallivo->SetMenuDesigner(KSWMenuDesigner_Tallivo);
+  MainMenu_Tallivo->SetSystemFont(false);
+  QFont menuFont(QStringLiteral("Segoe UI"));
+  menuFont.setPixelSize(13);
+  MainMenu_Tallivo->SetFont(menuFont);
+  setMenuBar(MainMenu_Tallivo);
   QMenu *mDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
   mDatei_New = AddItem(mDatei, QStringLiteral("&Neues Vermögensbuch"), QStringLiteral("Ein neues Vermögensbuch erstellen"), this);
   mDatei_Open = AddItem(mDatei, QStringLiteral("&Vermögensbuch öffnen"), QStringLiteral("Ein vorhandenes Vermögensbuch öffnen"), this);
@@ -98,20 +110,20 @@ void TForm_Tallivo::BuildMenu()
   connect(mHilfe_Themen, &QAction::triggered, this, &TForm_Tallivo::mHilfe_ThemenClick);
   connect(mHilfe_Steps, &QAction::triggered, this, [] { ShowHelp(1001); });
   connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(QString::fromLatin1(MakerHomePage)); });
-  // Password, settings, information and update check arrive with their dialogs.
-  for (QAction *a : {mDatei_Passwort, mEinstellungen, mHilfe_Info, mHilfe_Update})
-    a->setEnabled(false);
+  connect(mDatei_Passwort, &QAction::triggered, this, &TForm_Tallivo::mDatei_PasswortClick);
+  connect(mEinstellungen, &QAction::triggered, this, &TForm_Tallivo::mEinstellungenClick);
+  connect(mHilfe_Info, &QAction::triggered, this, &TForm_Tallivo::mHilfe_InfoClick);
+  connect(mHilfe_Update, &QAction::triggered, this, [this] { RunUpdateCheck(this); });
 }
 
 void TForm_Tallivo::BuildToolBar()
 {
-  ToolBar_Tallivo = new QToolBar(QStringLiteral("Werkzeugleiste"), this);
+  ToolBar_Tallivo = new TKSWToolBar(this);
   ToolBar_Tallivo->setObjectName(QStringLiteral("ToolBar_Tallivo"));
-  ToolBar_Tallivo->setMovable(false);
-  ToolBar_Tallivo->setFloatable(false);
+  ToolBar_Tallivo->SetMenuDesigner(KSWMenuDesigner_Tallivo);
+  ToolBar_Tallivo->SetShowCaptions(true);
   ToolBar_Tallivo->setFixedHeight(52);
   ToolBar_Tallivo->setIconSize(QSize(24, 24));
-  ToolBar_Tallivo->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   ToolBar_Tallivo->setContextMenuPolicy(Qt::PreventContextMenu);
   addToolBar(Qt::TopToolBarArea, ToolBar_Tallivo);
 
@@ -143,27 +155,18 @@ void TForm_Tallivo::BuildToolBar()
 
 void TForm_Tallivo::BuildStatusPanel()
 {
-  VGradPanel_Status = new QWidget(this);
+  VGradPanel_Status = new TVistaGradPanel(this);
   VGradPanel_Status->setObjectName(QStringLiteral("VGradPanel_Status"));
+  VGradPanel_Status->SetAutoSize(false);
   VGradPanel_Status->setFixedHeight(20);
-  VGradPanel_Status->setAttribute(Qt::WA_StyledBackground);
-  VGradPanel_Status->setStyleSheet(QStringLiteral(
-    "#VGradPanel_Status { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #F4F8FC, stop:1 #CFDDEE);"
-    " border-top: 1px solid #9DB5D3; } QLabel { color: #00156E; }"));
-  auto *layout = new QHBoxLayout(VGradPanel_Status);
-  layout->setContentsMargins(6, 0, 6, 0);
-  FStatusCaption = new QLabel(QStringLiteral("Kein Vermögensbuch geöffnet"), VGradPanel_Status);
-  FStatusDate = new QLabel(VGradPanel_Status);
-  auto showDate = [this] { FStatusDate->setText(ProgramLocale().toString(Today(), QStringLiteral("dddd, d. MMMM yyyy"))); };
-  showDate();
-  connect(&Timer1, &QTimer::timeout, FStatusDate, showDate);
-  layout->addWidget(FStatusCaption, 1);
-  layout->addWidget(FStatusDate);
+  VGradPanel_Status->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  VGradPanel_Status->SetCaption(QStringLiteral("Kein Vermögensbuch geöffnet"));
+  VGradPanel_Status->SetShowDate(true);
 }
 
 QString TForm_Tallivo::StatusCaption() const
 {
-  return FStatusCaption->text();
+  return VGradPanel_Status->Caption();
 }
 
 void TForm_Tallivo::closeEvent(QCloseEvent *event)
@@ -181,6 +184,28 @@ void TForm_Tallivo::RequestEnd()
 void TForm_Tallivo::mHilfe_ThemenClick()
 {
   ShowHelp(FActiveFrame ? FActiveFrame->HelpContext() : 1000);
+}
+
+void TForm_Tallivo::mDatei_PasswortClick()
+{
+  if (!FDConnection_Tallivo.IsOpen()) {
+    ShowInfo(QStringLiteral("Bitte öffnen Sie ein Vermögensbuch."));
+    return;
+  }
+  TDLG_Logindaten dlg(this, &FDConnection_Tallivo);
+  dlg.exec();
+}
+
+void TForm_Tallivo::mEinstellungenClick()
+{
+  TDLG_Einstellungen dlg(this);
+  dlg.exec();
+}
+
+void TForm_Tallivo::mHilfe_InfoClick()
+{
+  TDLG_Info dlg(this);
+  dlg.exec();
 }
 
 void TForm_Tallivo::StartPageAction(QObject *Sender, TExtClickMode mode)

@@ -11,9 +11,10 @@
 #include <QTimer>
 
 class QAction;
-class QLabel;
-class QMenu;
-class QToolBar;
+class TKSWMainMenu;
+class TKSWMenuDesigner;
+class TKSWToolBar;
+class TVistaGradPanel;
 class TViewFrame;
 
 enum class TViewKind { None, Startseite, Kategorien, Buchungen, Berichte, Auswertung };
@@ -41,6 +42,9 @@ public:
   void mDatei_BackupClick();
   void mDatei_ExploreClick();
   void mHilfe_ThemenClick();
+  void mDatei_PasswortClick();
+  void mEinstellungenClick();
+  void mHilfe_InfoClick();
   void StartPageAction(QObject *Sender, TExtClickMode mode);
   // Runs the shutdown once: the view saves its state, the settings are written, the book is closed.
   void FormDestroy();
@@ -74,10 +78,10 @@ private:
   Database FDConnection_Tallivo;
   QPointer<TViewFrame> FActiveFrame;
   QWidget *Panel_Frame = nullptr;
-  QWidget *VGradPanel_Status = nullptr;
-  QLabel *FStatusCaption = nullptr;
-  QLabel *FStatusDate = nullptr;
-  QToolBar *ToolBar_Tallivo = nullptr;
+  TVistaGradPanel *VGradPanel_Status = nullptr;
+  TKSWMenuDesigner *KSWMenuDesigner_Tallivo = nullptr;
+  TKSWMainMenu *MainMenu_Tallivo = nullptr;
+  TKSWToolBar *ToolBar_Tallivo = nullptr;
   bool FEndRequested = false;
   bool FSettingsReady = false;
   bool FShutdownDone = false;

@@ -4,18 +4,21 @@
 #include "Unit_AssetBook.h"
 #include "Unit_Backup.h"
 #include "Unit_BusyCursor.h"
+#include "Unit_DLG_Login.h"
 #include "Unit_Func.h"
 #include "Unit_MessageWait.h"
 #include "Unit_Tallivo.h"
+#include "VistaGradPanel.h"
 
 #include <QFileInfo>
-#include <QLabel>
 
 bool TForm_Tallivo::OpenAssetBook(const QString &path)
 {
   DBPath = path;
-  // The password prompt arrives with the password protection; until then a protected book stays closed.
-  const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, DBPath, TLoginCheck());
+  const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, DBPath, [this](Database &db) {
+    TDLG_Login dlg(this, &db);
+    return dlg.exec() == QDialog::Accepted;
+  });
   switch (outcome.Result) {
   case TOpenResult::Opened:
     break;
@@ -35,7 +38,7 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
   }
   if (FActiveFrame)
     LoadActiveView();
-  FStatusCaption->setText(DBPath);
+  VGradPanel_Status->SetCaption(DBPath);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "Unit_Frame_Startseite.h"
 #include "Unit_Func.h"
 #include "Unit_Tallivo.h"
+#include "VistaGradPanel.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "KSWRibbonTab.h"
 
+#include "KSWMenuPaint.h"
 #include "KSWRibbonAccessible.h"
 #include "KSWRibbonConst.h"
 
@@ -7,24 +8,6 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-// Images without alpha channel take their top-left pixel's colour as transparent.
-QImage TransparentByTopLeft(const QImage &image)
-{
-  if (image.isNull() || image.hasAlphaChannel())
-    return image;
-  QImage result = image.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = result.pixel(0, 0);
-  for (int y = 0; y < result.height(); ++y) {
-    auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-    for (int x = 0; x < result.width(); ++x)
-      if (line[x] == key)
-        line[x] = qRgba(0, 0, 0, 0);
-  }
-  return result;
-}
-} // namespace
 
 TKSWRibbonTab::TKSWRibbonTab(QWidget *AOwner) : QWidget(AOwner)
 {
@@ -163,7 +146,7 @@ void TKSWRibbonTab::paintEvent(QPaintEvent *)
   const int symbolWidth = FSymbol.isNull() ? 0 : qRound(FSymbol.deviceIndependentSize().width());
   const int x0 = w / 2 - (captionWidth + symbolWidth + KSWRibbon::SymbolGap) / 2;
   if (!FSymbol.isNull())
-    p.drawImage(QPoint(x0, KSWRibbon::SymbolTop), TransparentByTopLeft(FSymbol.toImage()));
+    p.drawImage(QPoint(x0, KSWRibbon::SymbolTop), KSWTransparentByTopLeft(FSymbol.toImage()));
   p.setFont(font);
   p.setPen(fontColor);
   const int x = x0 + symbolWidth + KSWRibbon::SymbolGap - 1;

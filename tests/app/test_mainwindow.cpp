@@ -1,5 +1,9 @@
 #include "TestSupport.h"
+#include "KSWDsgLabeledEdit.h"
+#include "Unit_DLG_Login.h"
 #include "Unit_Database.h"
+#include "Unit_Login.h"
+#include "Unit_SQL_Utils.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_IniFile.h"
 #include "Unit_Tallivo.h"
@@ -11,6 +15,7 @@
 #include <QFile>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -232,6 +237,61 @@ private slots:
     SetHelpHandler(THelpHandler());
     QCOMPARE(contexts, (QList<int>{1000, 1002, 1003, 1004, 1005, 1001, 1000}));
     QCOMPARE(w.mHilfe_Themen->shortcut(), QKeySequence(Qt::Key_F1));
+  }
+
+  void protectedBookAsksForItsPassword()
+  {
+    {
+      Database db;
+      db.Connect(DataPath + "Geschuetzt.kxb");
+      CreateTables(db);
+      EnsureLoginRecord(db);
+      QVERIFY(SavePassword(db, QStringLiteral("Tresor"), true));
+    }
+    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", DataPath + "Geschuetzt.kxb");
+    for (const bool right : {true, false}) {
+      TMsgRecorder msgs;
+      // Answers the prompt once it is up: the right password, or Cancel.
+      QTimer poll;
+      poll.setInterval(20);
+      connect(&poll, &QTimer::timeout, this, [&poll, right] {
+        auto *dlg = qobject_cast<TDLG_Login *>(QApplication::activeModalWidget());
+        if (!dlg)
+          return;
+        poll.stop();
+        if (right) {
+          QTest::keyClicks(dlg->Edit_Passwort, QStringLiteral("Tresor"));
+          QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);
+        } else {
+          QTest::mouseClick(dlg->Button_Cancel, Qt::LeftButton);
+        }
+      });
+      poll.start();
+      TForm_Tallivo w;
+      QCOMPARE(w.Connection().IsOpen(), right);
+      QCOMPARE(w.EndRequested(), !right);
+      QCOMPARE(msgs.Texts().contains(QStringLiteral("Kein Zugriff auf die Datenbank!")), !right);
+    }
+    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", DefaultBook());
+  }
+
+  void passwordCommandNeedsAnOpenBook()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    const QString letter = DataPath + "Brief2.kxb";
+    QFile f(letter);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'B'));
+    f.close();
+    files.Answers << letter;
+    w.mDatei_OpenClick();
+    msgs.Clear();
+    w.mDatei_Passwort->trigger();
+    QCOMPARE(msgs.Texts(), QStringList{"Bitte öffnen Sie ein Vermögensbuch."});
+    files.Answers << DefaultBook();
+    w.mDatei_OpenClick();
   }
 
   void newBookCommand_data()

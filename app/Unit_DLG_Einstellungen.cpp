@@ -1,0 +1,49 @@
+#include "Unit_DLG_Einstellungen.h"
+
+#include "KSWDsgComboBox.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_Var.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner) : QDialog(AOwner)
+{
+  setWindowTitle(QStringLiteral("Einstellungen"));
+  setFixedSize(385, 194);
+  Label_Waehrung = new QLabel(QStringLiteral("Währungseinheit:"), this);
+  Label_Waehrung->setGeometry(24, 30, 200, 20);
+  ComboBox_Waehrung = new TKSWDsgComboBox(this);
+  ComboBox_Waehrung->setGeometry(24, 54, 160, 26);
+  ComboBox_Waehrung->addItems({QStringLiteral("€"), QStringLiteral("dkr"), QStringLiteral("nkr"), QStringLiteral("sfr"), QStringLiteral("skr")});
+  ComboBox_Waehrung->setMaxVisibleItems(12);
+  Button3 = new QPushButton(QStringLiteral("Hilfe"), this);
+  Button3->setGeometry(24, 146, 86, 27);
+  Button_OK = new QPushButton(QStringLiteral("Übernehmen"), this);
+  Button_OK->setGeometry(184, 146, 86, 27);
+  Button_OK->setDefault(true);
+  Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+  Button_Cancel->setGeometry(279, 146, 86, 27);
+  connect(Button3, &QPushButton::clicked, this, [] { ShowHelp(1006); });
+  connect(Button_OK, &QPushButton::clicked, this, &TDLG_Einstellungen::Button_OKClick);
+  connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  int index = 0;
+  for (int i = 0; i < ComboBox_Waehrung->count(); ++i)
+    if (ComboBox_Waehrung->itemText(i).compare(Waehrung, Qt::CaseInsensitive) == 0)
+      index = i;
+  ComboBox_Waehrung->setCurrentIndex(index);
+}
+
+void TDLG_Einstellungen::Button_OKClick()
+{
+  QString missing;
+  if (ComboBox_Waehrung->currentText().trimmed().isEmpty())
+    missing += QStringLiteral("Währungseinheit muss angegeben werden!\n");
+  if (!missing.isEmpty()) {
+    ShowInfo(QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n") + missing);
+    return;
+  }
+  Waehrung = ComboBox_Waehrung->currentText();
+  accept();
+}

@@ -1,0 +1,92 @@
+#include "KSWDsgMemo.h"
+#include "TestSupport.h"
+#include "Unit_DLG_UpdateCheck.h"
+
+#include <QLabel>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+// Serves /infos/tallivo.txt with a fixed status and body, or stays silent.
+class TUpdateServer : public QTcpServer {
+public:
+  int Status = 200;
+  QByteArray Body;
+  bool Silent = false;
+  TUpdateServer()
+  {
+    listen(QHostAddress::LocalHost, 0);
+    connect(this, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket *s = nextPendingConnection())
+        connect(s, &QTcpSocket::readyRead, s, [this, s] {
+          s->readAll();
+          if (Silent)
+            return;
+          s->write("HTTP/1.1 " + QByteArray::number(Status) + " X\r\nContent-Length: " + QByteArray::number(Body.size())
+                   + "\r\nConnection: close\r\n\r\n" + Body);
+          s->disconnectFromHost();
+        });
+    });
+  }
+};
+}  // namespace
+
+class TestUpdateCheck : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase()
+  {
+    UsePrivateHome();
+    TDLG_UpdateCheck::TimeoutMs = 800;
+  }
+
+  void check_data()
+  {
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("silent");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList failed{"Es konnte kein Update-Check durchgeführt werden!"};
+    QTest::newRow("same version") << 200 << QByteArray("1.1  \r\n") << false << false << "Aktuelle Version: 1.1" << ""
+                                  << QStringList{"Ihre Programmversion ist aktuell."};
+    QTest::newRow("newer, three lines") << 200 << QByteArray("1.2\r\nA\r\nB\r\nC") << false << true << "Aktuelle Version: 1.2"
+                                        << "A\nB\nC" << QStringList();
+    QTest::newRow("version only") << 200 << QByteArray("1.2") << false << true << "Aktuelle Version: 1.2" << "" << QStringList();
+    QTest::newRow("empty file") << 200 << QByteArray() << false << true << "Aktuelle Version:" << "" << QStringList();
+    QTest::newRow("older") << 200 << QByteArray("1.0") << false << true << "Aktuelle Version: 1.0" << "" << QStringList();
+    QTest::newRow("not found") << 404 << QByteArray("weg") << false << false << "Aktuelle Version:" << "" << failed;
+    QTest::newRow("no answer") << 200 << QByteArray() << true << false << "Aktuelle Version:" << "" << failed;
+    QTest::newRow("not text") << 200 << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false << false << "Aktuelle Version:" << ""
+                              << failed;
+  }
+  void check()
+  {
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, silent);
+    QFETCH(bool, shown);
+    QFETCH(QString, label);
+    QFETCH(QString, memo);
+    QFETCH(QStringList, messages);
+    TUpdateServer server;
+    server.Status = status;
+    server.Body = body;
+    server.Silent = silent;
+    qputenv("TALLIVO_SERVER", QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
+    TMsgRecorder msgs;
+    bool updateOK = false, disconnect = false;
+    TDLG_UpdateCheck dlg(nullptr, updateOK, disconnect);
+    QCOMPARE(updateOK, shown);
+    QCOMPARE(dlg.Label_AppVersion->text(), QStringLiteral("Installierte Version: 1.1 (64-bit)"));
+    QCOMPARE(dlg.Label_UpdateVersion->text(), label);
+    QCOMPARE(dlg.Memo_UpdateInfo->toPlainText(), memo);
+    QCOMPARE(msgs.Texts(), messages);
+  }
+};
+
+QTEST_MAIN(TestUpdateCheck)
+#include "test_updatecheck.moc"
