@@ -3,7 +3,7 @@
 // column titles per kind filter and the cell texts. No widgets.
 
 #include "Unit_Var.h"
-#include "Unit_Zeitraum.h"
+#include "Unit_Func_Zeitraum.h"
 
 #include <QColor>
 #include <QHash>

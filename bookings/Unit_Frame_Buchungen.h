@@ -30,6 +30,7 @@ public:
   void LadeBuchungen();
   void UpdateAuswertung() override;
   bool DatenChangeCheck();
+  bool ConfirmPendingChanges() override { return DatenChangeCheck(); }
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
   int HelpContext() const override { return 1003; }
 

@@ -2,7 +2,7 @@
 
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
-#include "Unit_Zeitraum.h"
+#include "Unit_Func_Zeitraum.h"
 
 #include <QGridLayout>
 #include <QLabel>

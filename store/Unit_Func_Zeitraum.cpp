@@ -1,4 +1,4 @@
-#include "Unit_Zeitraum.h"
+#include "Unit_Func_Zeitraum.h"
 
 #include "Unit_Func_Format.h"
 #include "Unit_Func_Msg.h"
