@@ -59,6 +59,8 @@ void TForm_Tallivo::mDatei_NewClick()
     ShowError(QStringLiteral("Das Vermögensbuch existiert bereits!"));
     return;
   }
+  if (FActiveFrame && !FActiveFrame->ConfirmPendingChanges())
+    return;
   if (!OpenAssetBook(fileName))
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht erstellt werden!"));
 }
@@ -72,6 +74,8 @@ void TForm_Tallivo::mDatei_OpenClick()
   request.InitialDir = DataPath;
   const QString fileName = AskFileName(request);
   if (fileName.isEmpty())
+    return;
+  if (FActiveFrame && !FActiveFrame->ConfirmPendingChanges())
     return;
   if (!OpenAssetBook(fileName) && !FEndRequested)
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht geöffnet werden!"));

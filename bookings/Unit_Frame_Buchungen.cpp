@@ -1,30 +1,291 @@
 #include "Unit_Frame_Buchungen.h"
 
-#include <QLabel>
+#include "KSWMenuDesigner.h"
+#include "KSWSnapLine.h"
+#include "KSWToolBar.h"
+#include "Unit_Buchungen_Grid.h"
+#include "Unit_Buchungen_Model.h"
+#include "Unit_Database.h"
+#include "Unit_Frame_Buchungen_Ansicht.h"
+#include "Unit_Frame_Buchungen_Chart.h"
+#include "Unit_Func.h"
+#include "Unit_IniFile.h"
+#include "VistaGradPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 
-// The view's content arrives with its own work; until then it shows its title and takes the protocol calls.
+#include "KSWDsgLabeledEdit.h"
+
+namespace {
+const QString section = QStringLiteral("BUCHEN");
+}
+
 TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner) : TViewFrame(AOwner)
 {
-  auto *layout = new QVBoxLayout(this);
-  auto *caption = new QLabel(QStringLiteral("Buchungen"), this);
-  caption->setAlignment(Qt::AlignCenter);
-  layout->addWidget(caption);
+  FLastRow = -1;
+  FChangeLocked = true;
+  FModel = new TBuchungenModel(&FListen, this);
+  BuildLayout();
+  LayoutLesen();
+  Panel_Ansicht->SetFilter(FilterAusEinstellungen(BuchungenEinstellungen));
+  Editor->FChangeDaten = false;
+  SpaltenSetzen(Panel_Ansicht->Filter().Buchungsart);
+  for (QString &s : FBuchungsSumme)
+    s = QStringLiteral("0,00");
+  Panel_Chart->Leeren();
+  FChangeLocked = false;
+  Editor->Button_Buchung_Paste->setEnabled(false);
+  connect(&Timer1, &QTimer::timeout, this, &TFrame_Buchungen::Timer1Timer);
+  Timer1.start(300);
+}
+
+TFrame_Buchungen::~TFrame_Buchungen()
+{
+  Timer1.stop();
+  if (!DatenChangeCheck())
+    ShowError(QStringLiteral("Die letzte Änderung konnte nicht gespeichert werden!"));
+  LayoutSchreiben();
+  FilterInEinstellungen(Panel_Ansicht->Filter(), BuchungenEinstellungen);
+  FChangeLocked = true;
+  ListeLeeren();
+}
+
+void TFrame_Buchungen::BuildLayout()
+{
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(10);
+  setFont(arial);
+  auto *main = new QVBoxLayout(this);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->setSpacing(0);
+
+  VCap_Buchungen = new TVistaGradPanel(this);
+  VCap_Buchungen->SetCaption(QStringLiteral("Buchungen"));
+  VCap_Buchungen->SetGradStyle(gsDEFAULT);
+  VCap_Buchungen->SetStartColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Buchungen->SetEndColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Buchungen->SetLineColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Buchungen->SetGradOrientation(goRightToLeft);
+  VCap_Buchungen->SetOrientation(oLeft);
+  VCap_Buchungen->SetFontColor(Qt::white);
+  QFont caption(QStringLiteral("Arial"));
+  caption.setPixelSize(13);
+  caption.setBold(true);
+  VCap_Buchungen->setFont(caption);
+  VCap_Buchungen->setFixedHeight(24);
+  main->addWidget(VCap_Buchungen);
+
+  Panel_Buchen_Daten = new QWidget(this);
+  Panel_Buchen_Daten->setObjectName(QStringLiteral("Panel_Buchen_Daten"));
+  Panel_Buchen_Daten->setFixedHeight(204);
+  auto *daten = new QVBoxLayout(Panel_Buchen_Daten);
+  daten->setContentsMargins(0, 0, 0, 0);
+  daten->setSpacing(0);
+  Splitter_Chart = new QSplitter(Qt::Horizontal, Panel_Buchen_Daten);
+  Splitter_Chart->setHandleWidth(4);
+  Splitter_Chart->setChildrenCollapsible(false);
+  Splitter_Chart->setStyleSheet(QStringLiteral("QSplitter::handle { background: #BFD2E8; }"));
+  Editor = new TBuchungenEditor(this, Splitter_Chart);
+  Editor->setMinimumWidth(200);
+  Panel_Chart = new TBuchungenChart(Splitter_Chart);
+  Panel_Chart->setMinimumWidth(200);
+  Splitter_Chart->addWidget(Editor);
+  Splitter_Chart->addWidget(Panel_Chart);
+  Splitter_Chart->setStretchFactor(0, 1);
+  Splitter_Chart->setStretchFactor(1, 0);
+  connect(Splitter_Chart, &QSplitter::splitterMoved, this, [this]() { FChartBreite = Panel_Chart->width(); });
+  SnapLine_Buchen = new TKSWSnapLine(Panel_Buchen_Daten);
+  SnapLine_Buchen->SetSnapStyle(slFlat);
+  SnapLine_Buchen->SetAlignSnap(alBottom);
+  SnapLine_Buchen->SetSnapSize(10);
+  SnapLine_Buchen->SetUnSnappedHint(QStringLiteral("Buchungsfelder ausblenden (Strg+B)"));
+  SnapLine_Buchen->SetSnappedHint(QStringLiteral("Buchungsfelder einblenden (Strg+B)"));
+  SnapLine_Buchen->SetShowTopLine(true);
+  SnapLine_Buchen->OnChange = [](TKSWSnapLine *line) { line->SetShowTopLine(!line->IsSnapped()); };
+  daten->addWidget(Splitter_Chart, 1);
+  daten->addWidget(SnapLine_Buchen);
+  main->addWidget(Panel_Buchen_Daten);
+
+  Panel_Grid_Ansicht = new QWidget(this);
+  auto *gridPanel = new QVBoxLayout(Panel_Grid_Ansicht);
+  gridPanel->setContentsMargins(0, 0, 0, 0);
+  gridPanel->setSpacing(0);
+  auto *row = new QHBoxLayout;
+  row->setSpacing(0);
+  StringGrid_Buchen = new TBuchungenGrid(FModel, Panel_Grid_Ansicht);
+  StringGrid_Buchen->Delegate()->IsLocked = [this]() { return FChangeLocked; };
+  StringGrid_Buchen->AuswahlErlaubt = [this](int r) { return AuswahlErlaubt(r); };
+  connect(StringGrid_Buchen, &TBuchungenGrid::ZeileGewechselt, this, &TFrame_Buchungen::ZeileGewaehlt);
+  Panel_Ansicht = new TBuchungenAnsicht(Panel_Grid_Ansicht);
+  connect(Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert, this, &TFrame_Buchungen::FilterGeaendert);
+  row->addWidget(StringGrid_Buchen, 1);
+  row->addWidget(Panel_Ansicht);
+  gridPanel->addLayout(row, 1);
+
+  KSWMenuDesigner_Buchen = new TKSWMenuDesigner(this);
+  KSWMenuDesigner_Buchen->SetFlatColors();
+  ToolBar_Buchen = new TKSWToolBar(Panel_Grid_Ansicht);
+  ToolBar_Buchen->SetMenuDesigner(KSWMenuDesigner_Buchen);
+  ToolBar_Buchen->SetShowCaptions(true);
+  ToolBar_Buchen->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar_Buchen->setIconSize(QSize(20, 20));
+  ToolBar_Buchen->SetShowTopLine(true);
+  TB_Buchen_Print = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                              QStringLiteral("Drucken"));
+  TB_Buchen_Print->setToolTip(QStringLiteral("Buchungen drucken (Strg+D)"));
+  TB_Buchen_Export = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                               QStringLiteral("Exportieren"));
+  TB_Buchen_Export->setToolTip(QStringLiteral("Buchungen als CSV-Datei exportieren"));
+  TB_Buchen_Print->setEnabled(false);
+  TB_Buchen_Export->setEnabled(false);
+  connect(TB_Buchen_Print, &QAction::triggered, this, &TFrame_Buchungen::TB_Buchen_PrintClick);
+  connect(TB_Buchen_Export, &QAction::triggered, this, &TFrame_Buchungen::TB_Buchen_ExportClick);
+  gridPanel->addWidget(ToolBar_Buchen);
+  main->addWidget(Panel_Grid_Ansicht, 1);
+}
+
+void TFrame_Buchungen::LayoutLesen()
+{
+  const TIniFile ini(SettingsFile);
+  FChartBreite = ini.ReadInteger(section, QStringLiteral("Chart"), 260);
+  Panel_Chart->resize(FChartBreite, Panel_Chart->height());
+  Splitter_Chart->setSizes({std::max(200, width() - FChartBreite), FChartBreite});
+  const QList<int> &defaults = SpaltenStandardBreiten();
+  StringGrid_Buchen->setColumnWidth(spNr, defaults.at(spNr));
+  for (int c = 1; c < spAnzahl; ++c) {
+    int w = ini.ReadInteger(section, QStringLiteral("Spalte%1").arg(c), defaults.at(c));
+    if (w < 50)
+      w = defaults.at(c);
+    StringGrid_Buchen->setColumnWidth(c, w);
+    if (c == spSoll)
+      FCol5Width = w;
+    if (c == spHaben)
+      FCol6Width = w;
+  }
+}
+
+void TFrame_Buchungen::LayoutSchreiben()
+{
+  const TIniFile ini(SettingsFile);
+  if (Panel_Chart->isVisible())
+    FChartBreite = Panel_Chart->width();
+  ini.WriteInteger(section, QStringLiteral("Chart"), FChartBreite);
+  for (int c = 1; c < spAnzahl; ++c) {
+    int w = StringGrid_Buchen->ColWidth(c);
+    if (w < 0)
+      w = c == spSoll ? FCol5Width : FCol6Width;
+    ini.WriteInteger(section, QStringLiteral("Spalte%1").arg(c), std::max(20, w));
+  }
+}
+
+void TFrame_Buchungen::SpaltenSetzen(int filterIndex)
+{
+  // A shown amount column keeps the width the user gave it for the next filter that hides it.
+  if (StringGrid_Buchen->ColWidth(spSoll) >= 0)
+    FCol5Width = StringGrid_Buchen->ColWidth(spSoll);
+  if (StringGrid_Buchen->ColWidth(spHaben) >= 0)
+    FCol6Width = StringGrid_Buchen->ColWidth(spHaben);
+  const TBetragSpalten s = BetragSpalten(filterIndex);
+  FModel->SetTitel(spSoll, s.Titel5);
+  FModel->SetTitel(spHaben, s.Titel6);
+  StringGrid_Buchen->SetColWidth(spSoll, s.Sichtbar5 ? FCol5Width : -1);
+  StringGrid_Buchen->SetColWidth(spHaben, s.Sichtbar6 ? FCol6Width : -1);
+}
+
+int TFrame_Buchungen::BuchungsartIndex() const
+{
+  return Panel_Ansicht->Filter().Buchungsart;
 }
 
 void TFrame_Buchungen::LadeBuchungsListen()
 {
-}
-
-void TFrame_Buchungen::LadeBuchungen()
-{
+  if (!FSQLConnection)
+    return;
+  FListen.LadeAlle(*FSQLConnection);
+  FModel->KategorienGeaendert();
+  Editor->ListenAktualisieren();
 }
 
 void TFrame_Buchungen::UpdateAuswertung()
 {
+  Panel_Chart->Leeren();
+  for (QString &s : FBuchungsSumme)
+    s = QStringLiteral("0,00");
+  if (!FSQLConnection)
+    return;
+  const TBuchungsSummen summen = BerechneSummen(*FSQLConnection, Panel_Ansicht->Filter(), Today());
+  for (int art = 1; art <= 4; ++art)
+    FBuchungsSumme[art] = summen.Summe[art];
+  Panel_Chart->Zeigen(summen);
+}
+
+bool TFrame_Buchungen::DatenChangeCheck()
+{
+  return Editor->DatenChangeCheck();
+}
+
+void TFrame_Buchungen::Timer1Timer()
+{
+  if (FChangeLocked)
+    return;
+  const bool rows = FModel->BuchungCount() > 0;
+  if (TB_Buchen_Print->isEnabled() != rows)
+    TB_Buchen_Print->setEnabled(rows);
+  if (TB_Buchen_Export->isEnabled() != rows)
+    TB_Buchen_Export->setEnabled(rows);
+  Panel_Ansicht->UpdateButtons();
+  Editor->UpdateButtons();
+}
+
+void TFrame_Buchungen::TB_Buchen_PrintClick()
+{
+  emit DruckenAngefordert();
+}
+
+void TFrame_Buchungen::TB_Buchen_ExportClick()
+{
+  ExportGridToCSV(QStringLiteral("Tallivo_Buchungen"), FModel->ExportTabelle());
 }
 
 void TFrame_Buchungen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
-  Q_UNUSED(AKeyTyp);
+  switch (AKeyTyp) {
+  case fkNew:
+    if (Editor->Button_Buchung_SaveAsNew->isEnabled())
+      Editor->Button_Buchung_SaveAsNewClick();
+    break;
+  case fkEdit:
+    SnapLine_Buchen->DoClick();
+    break;
+  case fkCopy:
+    if (Editor->Edit_Beleg->isEnabled() && Editor->Edit_Beleg->hasFocus() && Editor->Edit_Beleg->hasSelectedText())
+      QApplication::clipboard()->setText(Editor->Edit_Beleg->selectedText());
+    break;
+  case fkPaste:
+    // The focused field pastes the clipboard itself (the main window passes the key on to it);
+    // pasting here as well would insert the text twice.
+    break;
+  case fkSave:
+    if (Editor->Button_Buchung_Save->isEnabled())
+      Editor->Button_Buchung_SaveClick();
+    break;
+  case fkPrint:
+    if (TB_Buchen_Print->isEnabled())
+      TB_Buchen_PrintClick();
+    break;
+  case fkDelete:
+    if (Editor->Button_Buchung_Delete->isEnabled() && StringGrid_Buchen->hasFocus())
+      Editor->Button_Buchung_DeleteClick();
+    break;
+  default:
+    break;
+  }
 }

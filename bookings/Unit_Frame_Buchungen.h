@@ -1,15 +1,97 @@
 #pragma once
-// The bookings view: period choice, booking list, editor and totals.
+// The bookings view: the editor with its totals chart above, the booking list with the view
+// options at its right and the tool bar below. The frame assembles the parts (period choice and
+// options, list, editor, totals) and passes between them.
 
 #include "KSW_ViewFrame.h"
+#include "Unit_Buchungen_Liste.h"
+#include "Unit_Frame_Buchungen_Editor.h"
 
-class TFrame_Buchungen : public TViewFrame {
+#include <QTimer>
+
+class QAction;
+class QSplitter;
+class TBuchungenAnsicht;
+class TBuchungenChart;
+class TBuchungenGrid;
+class TBuchungenModel;
+class TKSWMenuDesigner;
+class TKSWSnapLine;
+class TKSWToolBar;
+class TVistaGradPanel;
+
+class TFrame_Buchungen : public TViewFrame, public TBuchungenEditorHost {
   Q_OBJECT
 public:
   explicit TFrame_Buchungen(QWidget *AOwner);
+  ~TFrame_Buchungen() override;
+
   void LadeBuchungsListen();
   void LadeBuchungen();
-  void UpdateAuswertung();
+  void UpdateAuswertung() override;
+  bool DatenChangeCheck();
+  bool ConfirmPendingChanges() override { return DatenChangeCheck(); }
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
   int HelpContext() const override { return 1003; }
+
+  // Row operations the editor uses.
+  Database *Connection() const override { return FSQLConnection; }
+  const TKategorieListen &Listen() const override { return FListen; }
+  QString GewaehlteBuchungsID() const override;
+  void ZeileEintragen(bool neu, const QString &buchungsID, const QString &kategorieID, bool anhaengen) override;
+  bool ZeileEntfernen(const QString &buchungsID) override;
+  QString KategorieText(const TKategorieListe &liste, const QString &kategorieID) const;
+  void ListeLeeren();
+
+  void Timer1Timer();
+  void TB_Buchen_PrintClick();
+  void TB_Buchen_ExportClick();
+
+  // What the printout reads: the grid (texts, column widths, row kinds), the kind filter index and
+  // the four totals.
+  int BuchungsartIndex() const;
+  TBuchungenModel *Model() const { return FModel; }
+
+  TVistaGradPanel *VCap_Buchungen;
+  QWidget *Panel_Buchen_Daten;
+  QSplitter *Splitter_Chart;
+  TBuchungenEditor *Editor;
+  TBuchungenChart *Panel_Chart;
+  TKSWSnapLine *SnapLine_Buchen;
+  QWidget *Panel_Grid_Ansicht;
+  TBuchungenGrid *StringGrid_Buchen;
+  TBuchungenAnsicht *Panel_Ansicht;
+  TKSWMenuDesigner *KSWMenuDesigner_Buchen;
+  TKSWToolBar *ToolBar_Buchen;
+  QAction *TB_Buchen_Print;
+  QAction *TB_Buchen_Export;
+  QTimer Timer1;
+
+  TKategorieListen FListen;
+  QString FBuchungsSumme[5];  // index 1 to 4 by kind code
+  int FLastRow = -1;
+  bool FChangeLocked = true;
+  int FCol5Width = 65;
+  int FCol6Width = 65;
+
+signals:
+  // The print command; the booking printout answers it.
+  void DruckenAngefordert();
+
+private:
+  void BuildLayout();
+  void LayoutLesen();
+  void LayoutSchreiben();
+  void SpaltenSetzen(int filterIndex);
+  void FilterGeaendert();
+  bool AenderungenVorNeuladen();
+  bool AuswahlErlaubt(int row);
+  void ZeileGewaehlt(int row);
+  // Selects the row and hands it to the editor, without the change check.
+  void AuswahlSetzen(int row);
+
+  TBuchungenModel *FModel;
+  TBuchungsFilter FGeladenerFilter;
+  QString FGeladenerPfad;
+  int FChartBreite = 260;
 };

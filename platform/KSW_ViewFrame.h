@@ -15,6 +15,9 @@ public:
   Database *FSQLConnection = nullptr;
   // The help topic of the view.
   virtual int HelpContext() const { return 1000; }
+  // Asked before another asset book replaces the open one: a view with unsaved changes asks the user
+  // and saves or drops them; false keeps everything as it is.
+  virtual bool ConfirmPendingChanges() { return true; }
   // Views that take key commands override OnKeyClicked; the signal lets others watch them arrive.
   void SendKey(TFrameKeyTyp AKeyTyp)
   {

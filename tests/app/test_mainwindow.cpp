@@ -4,6 +4,8 @@
 #include "Unit_Database.h"
 #include "Unit_Login.h"
 #include "Unit_SQL_Utils.h"
+#include "Unit_Frame_Buchungen.h"
+#include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_IniFile.h"
 #include "Unit_Tallivo.h"
@@ -370,6 +372,34 @@ private slots:
     w.mDatei_OpenClick();
     QCOMPARE(w.ActiveFrame(), frame);
     QCOMPARE(frame->FSQLConnection, &w.Connection());
+  }
+
+  void openingAnotherBookAsksAboutUnsavedBookingChanges()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    const QString before = DBPath;
+    w.ShowView(TViewKind::Buchungen);
+    auto *frame = qobject_cast<TFrame_Buchungen *>(w.ActiveFrame());
+    QVERIFY(frame);
+    frame->Editor->Edit_Betrag->setText(QStringLiteral("12"));
+    QVERIFY(frame->Editor->FChangeDaten);
+    msgs.Clear();
+    // Closing the question without an answer keeps the book and the changes.
+    msgs.Answers << mbCancel;
+    files.Answers << DataPath + "Depot.kxb";
+    w.mDatei_OpenClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Sollen die Änderungen jetzt gespeichert werden?"});
+    QCOMPARE(DBPath, before);
+    QVERIFY(frame->Editor->FChangeDaten);
+    // No drops them, then the other book opens.
+    msgs.Clear();
+    msgs.Answers << mbNo;
+    files.Answers << DataPath + "Depot.kxb";
+    w.mDatei_OpenClick();
+    QCOMPARE(DBPath, DataPath + "Depot.kxb");
+    QCOMPARE(msgs.Messages.size(), 1);
   }
 
   void backupCommand()

@@ -1,0 +1,245 @@
+// Bookings view benchmark: a generated book with 100,000 bookings over 10 years and 500 categories.
+// Each figure is a ratio to the bare SQLite work the step needs (preparing the same statements,
+// binding their values and stepping through their rows with the C API), measured in the same run.
+// Also the memory the process holds with the list open, against the same process with an empty book.
+
+#include "Unit_Buchungen_Editor.h"
+#include "Unit_Buchungen_Liste.h"
+#include "Unit_Buchungen_Model.h"
+#include "Unit_Buchungen_Summen.h"
+#include "Unit_Database.h"
+#include "Unit_Frame_Buchungen.h"
+#include "Unit_Frame_Buchungen_Ansicht.h"
+#include "Unit_Func.h"
+#include "Unit_SQL_Utils.h"
+#include "Unit_Var.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+#include <sqlite3.h>
+
+#include "KSWDsgLabeledEdit.h"
+
+namespace {
+QTextStream out(stdout);
+
+double Median(QList<double> v)
+{
+  std::sort(v.begin(), v.end());
+  return v.at(v.size() / 2);
+}
+
+double TimeMs(const std::function<void()> &f, int rounds)
+{
+  QList<double> times;
+  for (int i = 0; i < rounds; ++i) {
+    QElapsedTimer t;
+    t.start();
+    f();
+    times << t.nsecsElapsed() / 1e6;
+  }
+  return Median(times);
+}
+
+// Prepare, bind and step through every row, reading nothing: the least the database must do.
+void Step(Database &db, const QString &sql, const QVariantList &params)
+{
+  sqlite3_stmt *st = nullptr;
+  const QByteArray text = sql.toUtf8();
+  if (sqlite3_prepare_v2(db.NativeHandle(), text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
+    qFatal("prepare failed: %s", sqlite3_errmsg(db.NativeHandle()));
+  QList<QByteArray> keep;
+  for (int i = 0; i < params.size(); ++i) {
+    keep << params.at(i).toString().toUtf8();
+    sqlite3_bind_text(st, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
+  }
+  while (sqlite3_step(st) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(st);
+}
+
+void StepKategorien(Database &db)
+{
+  for (int art = 1; art <= 4; ++art) {
+    Step(db, QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(art), {});
+    Step(db, QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung DESC").arg(art), {});
+  }
+}
+
+long RssKb()
+{
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray &line : f.readAll().split('\n'))
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
+
+void Generate(Database &db)
+{
+  Transaction t(db);
+  QRandomGenerator rng(4711);
+  QStringList ids[5];
+  for (int i = 1; i <= 500; ++i) {
+    const int art = 1 + (i % 4);
+    const bool sub = i > 100 && !ids[art].isEmpty();
+    const QString id = PadID(QStringLiteral("KT"), QString::number(i));
+    db.Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID,Art,Bezeichnung) VALUES (?,?,?,?)"),
+            {id, sub ? ids[art].at(int(rng.bounded(qsizetype(std::min<qsizetype>(25, ids[art].size()))))) : QStringLiteral(""),
+             art, QStringLiteral("Kategorie %1").arg(i)});
+    ids[art] << id;
+  }
+  const QStringList texts = {"Miete", "Gehalt", "Strom", "Lebensmittel", "Versicherung", "Zinsen", "Tanken", "Urlaub"};
+  const QDate start = Today().addYears(-10);
+  for (int i = 1; i <= 100000; ++i) {
+    const int art = 1 + int(rng.bounded(4));
+    const QDate d = start.addDays(rng.bounded(3650));
+    db.Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag) "
+                           "VALUES (?,?,?,?,?,?,?)"),
+            {PadID(QStringLiteral("BU"), QString::number(i)), ids[art].at(int(rng.bounded(ids[art].size()))),
+             DateToStored(d), art, texts.at(int(rng.bounded(texts.size()))) + QStringLiteral(" %1").arg(i % 97),
+             QStringLiteral("R-%1").arg(i), QString::number(rng.bounded(200000) / 100.0, 'f', 2)});
+  }
+  t.Commit();
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ApplyFormatSettings();
+  SetMsgHandler([](const TMsgRequest &) { return mbNo; });
+  QTemporaryDir dir;
+  SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
+  BuchungenEinstellungen = TBuchungenEinstellungen();
+  BuchungenEinstellungen.Ansicht = 0;  // all bookings: the whole list
+
+  auto openView = [](Database &db) {
+    auto *frame = new TFrame_Buchungen(nullptr);
+    frame->resize(1300, 800);
+    frame->show();
+    frame->FSQLConnection = &db;
+    frame->LadeBuchungsListen();
+    frame->LadeBuchungen();
+    frame->UpdateAuswertung();
+    QApplication::processEvents();
+    return frame;
+  };
+
+  // Memory: the view on an empty book first, then the same process with the big book.
+  Database empty;
+  empty.Connect(dir.filePath(QStringLiteral("leer.kxb")));
+  CreateTables(empty);
+  delete openView(empty);
+  TFrame_Buchungen *emptyFrame = openView(empty);
+  const long rssEmpty = RssKb();
+  delete emptyFrame;
+
+  Database db;
+  db.Connect(dir.filePath(QStringLiteral("gross.kxb")));
+  CreateTables(db);
+  QElapsedTimer gen;
+  gen.start();
+  Generate(db);
+  out << QStringLiteral("generated 100,000 bookings and 500 categories in %1 s").arg(gen.elapsed() / 1000.0, 0, 'f', 1)
+      << Qt::endl;
+
+  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
+  const TBuchungsFilter all = FilterAusEinstellungen(BuchungenEinstellungen);
+  auto bareOpen = [&db, &all]() {
+    StepKategorien(db);
+    const TSqlAnweisung list = BuchungenAnweisung(all, Today());
+    Step(db, list.Text, list.Params);
+    const TSqlAnweisung sums = SummenAnweisung(all, Today());
+    Step(db, sums.Text, sums.Params);
+  };
+  TFrame_Buchungen *frame = nullptr;
+  bareOpen();  // warm the page cache for both sides
+  const double bareOpenMs = TimeMs(bareOpen, rounds);
+  const double openMs = TimeMs(
+    [&]() {
+      delete frame;
+      frame = openView(db);
+    },
+    rounds);
+  const long rssFull = RssKb();
+
+  // One keystroke in the search field reloads list and totals.
+  TBuchungsFilter search = all;
+  search.Suche = QStringLiteral("e");
+  auto bareSearch = [&db, &search]() {
+    const TSqlAnweisung list = BuchungenAnweisung(search, Today());
+    Step(db, list.Text, list.Params);
+    const TSqlAnweisung sums = SummenAnweisung(search, Today());
+    Step(db, sums.Text, sums.Params);
+  };
+  auto bareAll = [&db, &all]() {
+    const TSqlAnweisung list = BuchungenAnweisung(all, Today());
+    Step(db, list.Text, list.Params);
+    const TSqlAnweisung sums = SummenAnweisung(all, Today());
+    Step(db, sums.Text, sums.Params);
+  };
+  // A keystroke that starts a search and one that empties the field again, each reloading.
+  const double bareKeyMs = TimeMs(
+    [&]() {
+      bareSearch();
+      bareAll();
+    },
+    rounds) / 2;
+  QLineEdit *edit = frame->Panel_Ansicht->Edit_Suche;
+  const double keyMs = TimeMs(
+    [&]() {
+      edit->setText(QStringLiteral("e"));
+      edit->clear();
+    },
+    rounds) / 2;
+
+  // Saving one new booking: NextID and the insert, through the editor's routine.
+  TBuchungEingabe e{DateToDisplay(Today()), 3, QStringLiteral("Gehalt"), QStringLiteral("KT000002"), QString(),
+                    QStringLiteral("1500,00")};
+  const double saveMs = TimeMs(
+    [&]() {
+      QString id;
+      SpeichereBuchungDB(db, id, e);
+    },
+    rounds * 4);
+  int next = 200000;
+  const double bareSaveMs = TimeMs(
+    [&]() {
+      Step(db, QStringLiteral("SELECT MAX(CAST(LTRIM(Buchungs_ID,?) AS INTEGER)) + 1 ID FROM tab_buchungen"), {"BU"});
+      Step(db,
+           QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag) "
+                          "VALUES (?,?,?,4,?,?,?)"),
+           {PadID("BU", QString::number(++next)), "KT000002", DateToStored(Today()), "Gehalt", "", "1500.00"});
+    },
+    rounds * 4);
+  delete frame;
+
+  auto line = [](const QString &what, double ms, double bare, double target) {
+    out << QStringLiteral("%1: %2 ms, bare SQLite %3 ms, ratio %4 (target <= %5)")
+             .arg(what)
+             .arg(ms, 0, 'f', 1)
+             .arg(bare, 0, 'f', 1)
+             .arg(ms / bare, 0, 'f', 2)
+             .arg(target, 0, 'f', 1)
+        << Qt::endl;
+  };
+  line(QStringLiteral("opening the view (lists, 100,000 rows, totals)"), openMs, bareOpenMs, 3.0);
+  line(QStringLiteral("one keystroke in the search field (list and totals)"), keyMs, bareKeyMs, 3.0);
+  line(QStringLiteral("saving one new booking (NextID and insert)"), saveMs, bareSaveMs, 2.0);
+  out << QStringLiteral("memory with the list open: %1 MB more than with an empty book (target <= 60 MB)")
+           .arg((rssFull - rssEmpty) / 1024.0, 0, 'f', 1)
+      << Qt::endl;
+  return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Logic of the booking editor: checking the fields, the statements that save and delete a booking,
+// the amount typing filter and the copy record. No widgets, no messages.
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The editor's fields as plain values.
+struct TBuchungEingabe {
+  QString Datum;        // "dd.mm.yyyy" as typed
+  int ArtIndex = 0;     // 0 Aktiva ... 3 Ausgabe
+  QString Buchungstext;
+  QString KategorieID;  // empty when no category is chosen
+  QString Beleg;
+  QString Betrag;       // as typed, decimal comma
+};
+
+// The copy record: item indexes and texts of the fields, the date left out.
+struct TBuchungClipData {
+  int Buchungsart = 0;
+  QString Buchungstext;
+  int Kategorie = -1;
+  QString Beleg;
+  QString Betrag;
+};
+
+const QStringList &BuchungsartNamen();  // "Aktiva", "Passiva", "Einnahme", "Ausgabe"
+
+// Valid when it reads as a number once every "." is taken as ",".
+bool BetragGueltig(const QString &betrag);
+// The form stored in tab_buchungen: blanks trimmed, "," replaced by ".".
+QString BetragGespeichert(const QString &betrag);
+
+// The messages of the fields that are missing or wrong, in the order the check lists them.
+QStringList PruefeBuchungFehler(const TBuchungEingabe &e);
+QString PruefeBuchungMeldung(const QStringList &fehler);
+
+enum class TSpeichernErgebnis { Gespeichert, KeineKategorie, KeineID };
+// Updates the booking with the ID, or inserts a new one when the ID is empty (the new ID is
+// written back). Database errors are passed on.
+TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const TBuchungEingabe &e);
+// False when the ID is blank or the statement fails.
+bool LoescheBuchungDB(Database &db, const QString &buchungsID);
+
+// What the amount field does with a typed character.
+enum class TBetragTaste { Annehmen, Dezimalpunkt, Verwerfen };
+TBetragTaste BetragTaste(QChar c);
+QString DezimalpunktMeldung();

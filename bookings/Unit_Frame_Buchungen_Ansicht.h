@@ -1,0 +1,42 @@
+#pragma once
+// The view options panel of the bookings view: period, kind filter and search. It reports every
+// change that is to reload the list and the totals; the view decides.
+
+#include "Unit_Buchungen_Liste.h"
+
+#include <QFrame>
+
+class QLabel;
+class QToolButton;
+class TBuchungenZeitraum;
+class TKSWDsgComboBox;
+class TKSWDsgLabeledEdit;
+class TKSWSnapLine;
+
+class TBuchungenAnsicht : public QFrame {
+  Q_OBJECT
+public:
+  explicit TBuchungenAnsicht(QWidget *parent = nullptr);
+
+  TBuchungsFilter Filter() const;
+  // Fills the controls without reporting a change.
+  void SetFilter(const TBuchungsFilter &f);
+  // Enabled state of the clear button (the view's timer).
+  void UpdateButtons();
+
+  TKSWSnapLine *SnapLine_Ansicht;
+  TBuchungenZeitraum *Zeitraum;
+  QLabel *Label1;
+  TKSWDsgComboBox *ComboBox_Ansicht_Buchungsart;
+  TKSWDsgLabeledEdit *Edit_Suche;
+  QToolButton *Button_Suche_Clear;
+  QLabel *Label_Suche;
+  TKSWDsgComboBox *ComboBox_Suche;
+
+signals:
+  void FilterGeaendert();
+
+private:
+  void Changed();
+  bool FFuellen = false;
+};

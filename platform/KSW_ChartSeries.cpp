@@ -1,0 +1,56 @@
+#include "KSW_ChartSeries.h"
+
+#include "Unit_Func_Format.h"
+
+void TKSWChartSeries::Clear()
+{
+  if (FPoints.isEmpty())
+    return;
+  FPoints.clear();
+  emit Changed();
+}
+
+void TKSWChartSeries::Add(double value, const QString &label, const QColor &color)
+{
+  FPoints.append({value, label, color});
+  emit Changed();
+}
+
+void TKSWChartSeries::SetActive(bool on)
+{
+  if (FActive == on)
+    return;
+  FActive = on;
+  emit Changed();
+}
+
+void TKSWChartSeries::SetMarksVisible(bool on)
+{
+  if (FMarksVisible == on)
+    return;
+  FMarksVisible = on;
+  emit Changed();
+}
+
+void TKSWChartSeries::SetValueFormat(const QString &pattern)
+{
+  FValueFormat = pattern;
+  emit Changed();
+}
+
+QString TKSWChartSeries::FormatValue(double value) const
+{
+  return FormatFloatPattern(value, FValueFormat);
+}
+
+void TKSWChartSeries::SetTitle(const QString &title)
+{
+  FTitle = title;
+  emit Changed();
+}
+
+void TKSWChartSeries::SetColor(const QColor &color)
+{
+  FColor = color;
+  emit Changed();
+}

@@ -1,0 +1,64 @@
+#include "Unit_Func_Listen.h"
+
+#include "Unit_Database.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_SQL_Utils.h"
+
+#include <QRegularExpression>
+
+QString ListeZuText(const QStringList &liste)
+{
+  QString text;
+  for (const QString &entry : liste)
+    text += entry + QStringLiteral("\r\n");
+  return text;
+}
+
+QStringList TextZuListe(const QString &text)
+{
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  QStringList entries = text.split(lineBreak);
+  if (!entries.isEmpty() && entries.last().isEmpty())
+    entries.removeLast();
+  return entries;
+}
+
+bool LadeListe(Database &aSQLConnection, int aArt, QStringList &aListe)
+{
+  aListe.clear();
+  QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + QString::number(aArt));
+  if (q.next())
+    aListe = TextZuListe(q.value(QStringLiteral("Namen")).toString());
+  return true;
+}
+
+bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aListe)
+{
+  const QString art = QString::number(aArt);
+  QString listeID;
+  {
+    QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + art);
+    if (q.next())
+      listeID = q.value(QStringLiteral("Liste_ID")).toString();
+  }
+  const QString text = ListeZuText(aListe);
+  if (!listeID.isEmpty()) {
+    aSQLConnection.Exec(QStringList{QStringLiteral("UPDATE tab_listen"), QStringLiteral("SET Namen=?"),
+                                    QStringLiteral("WHERE Liste_ID=?")}
+                          .join(QStringLiteral("\r\n")),
+                        {text, listeID});
+    return true;
+  }
+  const QString newID = NextID(aSQLConnection, QStringLiteral("LS"), QStringLiteral("tab_listen"), QStringLiteral("Liste_ID"));
+  if (newID.isEmpty()) {
+    ShowError(QStringLiteral("Fehler beim Erstellen der \"Liste_ID\"!"));
+    return false;
+  }
+  aSQLConnection.Exec(QStringList{QStringLiteral("INSERT INTO tab_listen ("), QStringLiteral("Liste_ID"),
+                                  QStringLiteral(",Art"), QStringLiteral(",Namen"), QStringLiteral(")"),
+                                  QStringLiteral("VALUES ("), QStringLiteral("?"), QStringLiteral(",") + art,
+                                  QStringLiteral(",?"), QStringLiteral(");")}
+                        .join(QStringLiteral("\r\n")),
+                      {newID, text});
+  return true;
+}

@@ -1,0 +1,117 @@
+#include "BookingsFixture.h"
+#include "KSWDsgListBox.h"
+#include "TestSupport.h"
+#include "Unit_DLG_Liste.h"
+#include "Unit_Func_Listen.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// Answers the input box with the queued texts (an empty queue cancels).
+class TInputAnswers {
+public:
+  TInputAnswers()
+  {
+    SetInputHandler([this](const TInputRequest &r, QString &value) {
+      Requests.append(r);
+      if (Answers.isEmpty())
+        return false;
+      value = Answers.takeFirst();
+      return true;
+    });
+  }
+  ~TInputAnswers() { SetInputHandler(TInputHandler()); }
+  QStringList Answers;
+  QList<TInputRequest> Requests;
+};
+}  // namespace
+
+class TestDlgListe : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { UsePrivateHome(); }
+
+  void commandsChangeOnlyTheDialogUntilSaved()
+  {
+    TTestBook b;
+    SpeichereListe(b.db, 4, {"Miete", "Strom"});
+    TMsgRecorder msgs;
+    TInputAnswers input;
+    TDLG_Liste dlg(nullptr, QStringLiteral("Buchungstexte - Ausgaben"), &b.db, 4);
+    dlg.show();
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Miete", "Strom"}));
+    input.Answers << "  Wasser" << "miete" << "   ";
+    dlg.Button_AddClick();
+    dlg.Button_AddClick();  // differs only in case: dropped
+    dlg.Button_AddClick();  // blanks only: dropped
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Miete", "Strom", "  Wasser"}));
+    QCOMPARE(input.Requests.first().Caption, QStringLiteral("Hinzufügen"));
+    QCOMPARE(input.Requests.first().Prompt, QStringLiteral("Neuer Eintrag:"));
+
+    dlg.ListBox_Liste->setCurrentRow(0);
+    dlg.Timer1Timer();
+    QVERIFY(!dlg.Button_Up->isEnabled());
+    QVERIFY(dlg.Button_Down->isEnabled());
+    dlg.Button_DownClick();
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Strom", "Miete", "  Wasser"}));
+    QCOMPARE(dlg.ListBox_Liste->currentRow(), 1);
+    input.Answers << "Strom";
+    dlg.Button_EditClick();  // editing into a duplicate is allowed
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Strom", "Strom", "  Wasser"}));
+    QCOMPARE(input.Requests.last().Default, QStringLiteral("Miete"));
+    dlg.ListBox_Liste->setCurrentRow(2);
+    dlg.Timer1Timer();
+    QVERIFY(!dlg.Button_Down->isEnabled());
+    QTest::qWait(0);
+    const QString shots = qEnvironmentVariable("TALLIVO_SHOTS");
+    if (!shots.isEmpty())
+      dlg.grab().save(shots + QStringLiteral("/bookings_listdialog.png"));
+    msgs.Answers << mbNo << mbYes;
+    dlg.Button_DeleteClick();
+    QCOMPARE(dlg.Eintraege().size(), 3);
+    dlg.Button_DeleteClick();
+    QCOMPARE(msgs.Texts().last(), QStringLiteral("Soll der gewählte Eintrag entfernt werden?"));
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Strom", "Strom"}));
+    QCOMPARE(dlg.ListBox_Liste->selectedItems().size(), 0);
+
+    QStringList stored;
+    LadeListe(b.db, 4, stored);
+    QCOMPARE(stored, (QStringList{"Miete", "Strom"}));
+    dlg.Button_SaveClick();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    LadeListe(b.db, 4, stored);
+    QCOMPARE(stored, (QStringList{"Strom", "Strom"}));
+  }
+
+  void editListOnlyReloadsAfterSave_data()
+  {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("save") << true;
+    QTest::newRow("cancel") << false;
+  }
+  void editListOnlyReloadsAfterSave()
+  {
+    QFETCH(bool, save);
+    TTestBook b;
+    TInputAnswers input;
+    input.Answers << "Gehalt";
+    QStringList list{"bisher"};
+    QTimer::singleShot(0, [save]() {
+      auto *dlg = qobject_cast<TDLG_Liste *>(QApplication::activeModalWidget());
+      QVERIFY(dlg);
+      QCOMPARE(dlg->windowTitle(), QStringLiteral("Buchungstexte - Einnahmen"));
+      dlg->Button_AddClick();
+      (save ? dlg->Button_Save : dlg->Button_Cancel)->click();
+    });
+    QCOMPARE(BearbeiteListe(b.db, 3, list), save);
+    QCOMPARE(list, save ? QStringList{"Gehalt"} : QStringList{"bisher"});
+    QVERIFY(!BearbeiteListe(b.db, 5, list));
+  }
+};
+
+QTEST_MAIN(TestDlgListe)
+#include "test_dlgliste.moc"

@@ -1,0 +1,406 @@
+#include "BookingsFixture.h"
+#include "KSWDatePickerEdit.h"
+#include "KSWDsgComboBox.h"
+#include "KSWDsgLabeledEdit.h"
+#include "KSWSnapLine.h"
+#include "KSW_Chart.h"
+#include "TestSupport.h"
+#include "Unit_Buchungen_Grid.h"
+#include "Unit_Buchungen_Model.h"
+#include "Unit_Frame_Buchungen.h"
+#include "Unit_Frame_Buchungen_Ansicht.h"
+#include "Unit_Frame_Buchungen_Chart.h"
+#include "Unit_Frame_Buchungen_Zeitraum.h"
+#include "Unit_IniFile.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+// Saves a picture of the widget when TALLIVO_SHOTS names a folder (for looking at the view).
+void Shot(QWidget *w, const QString &name)
+{
+  const QString dir = qEnvironmentVariable("TALLIVO_SHOTS");
+  if (!dir.isEmpty())
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+}  // namespace
+
+class TestFrame : public QObject {
+  Q_OBJECT
+  std::unique_ptr<TTestBook> book;
+  std::unique_ptr<TFrame_Buchungen> frame;
+  std::unique_ptr<TMsgRecorder> msgs;
+  std::unique_ptr<TFixedClock> clock;
+  QTemporaryDir settings;
+
+  TBuchungenEditor *ed() { return frame->Editor; }
+  TBuchungenModel *model() { return frame->Model(); }
+  TBuchungenGrid *grid() { return frame->StringGrid_Buchen; }
+
+  void Open()
+  {
+    frame = std::make_unique<TFrame_Buchungen>(nullptr);
+    frame->resize(1300, 800);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    frame->FSQLConnection = &book->db;
+    frame->LadeBuchungsListen();
+    frame->LadeBuchungen();
+    frame->UpdateAuswertung();
+    frame->Timer1Timer();
+  }
+  void Click(int row)
+  {
+    const QModelIndex i = model()->index(row, 2);
+    grid()->scrollTo(i);
+    QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(i).center());
+    frame->Timer1Timer();
+  }
+  void Press(QAbstractButton *b)
+  {
+    frame->Timer1Timer();
+    QVERIFY(b->isEnabled());
+    QTest::mouseClick(b, Qt::LeftButton);
+    frame->Timer1Timer();
+  }
+  QString Db(const QString &sql) { return book->Wert(sql); }
+
+private slots:
+  void initTestCase()
+  {
+    UsePrivateHome();
+    SettingsFile = settings.filePath(QStringLiteral("Tallivo.ini"));
+  }
+
+  void init()
+  {
+    QFile::remove(SettingsFile);
+    msgs = std::make_unique<TMsgRecorder>();
+    clock = std::make_unique<TFixedClock>(QDate(2024, 6, 15));
+    BuchungenEinstellungen = TBuchungenEinstellungen();
+    BuchungenEinstellungen.Ansicht = 0;
+    book = std::make_unique<TTestBook>();
+    book->Kategorie("KT000001", 1, "Konten");
+    book->Kategorie("KT000002", 1, "Girokonto", "KT000001");
+    book->Kategorie("KT000003", 4, "Wohnen");
+    book->Buchung("BU000001", "KT000002", "2024-01-05", 1, "Gehalt", "1500.00", "G-1");
+    book->Buchung("BU000002", "KT000003", "2024-02-01", 4, "Miete Februar", "800");
+    book->Buchung("BU000003", "KT000002", "2024-03-05", 1, "Abbuchung", "-200.50");
+    Open();
+  }
+
+  void cleanup()
+  {
+    frame.reset();
+    book.reset();
+    clock.reset();
+    msgs.reset();
+  }
+
+  void loadSelectsEntryRowAndPreparesNewBooking()
+  {
+    QCOMPARE(model()->rowCount(), 4);
+    QCOMPARE(grid()->CurrentRow(), 3);
+    QCOMPARE(model()->Zelle(0, spKategorie), QStringLiteral("Konten:Girokonto"));
+    QCOMPARE(ed()->Edit_Datum->Text(), QStringLiteral("15.06.2024"));
+    QCOMPARE(ed()->ComboBox_Buchungsart->currentText(), QStringLiteral("Aktiva"));
+    QCOMPARE(ed()->ComboBox_Kategorie->count(), 2);
+    QCOMPARE(ed()->ComboBox_Kategorie->currentIndex(), -1);
+    QVERIFY(!ed()->FChangeDaten);
+    QVERIFY(frame->TB_Buchen_Export->isEnabled());
+    QVERIFY(!ed()->Button_Buchung_Delete->isEnabled());
+    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("1299.5"));
+    const QList<TKSWChart::TLegendItem> legend = frame->Panel_Chart->Chart1->LegendItems();
+    QCOMPARE(legend.size(), 4);
+    QCOMPARE(legend.at(0).Label, QStringLiteral("Aktiva"));
+    QCOMPARE(legend.at(0).Value, QStringLiteral("1.299,50 €"));
+    Shot(frame.get(), QStringLiteral("bookings_list"));
+    Shot(frame->Panel_Chart, QStringLiteral("bookings_chart"));
+
+    // An empty book: the title row and the entry row, nothing to print or export.
+    book->db.Exec("DELETE FROM tab_buchungen");
+    frame->LadeBuchungen();
+    frame->Timer1Timer();
+    QCOMPARE(model()->rowCount(), 1);
+    QVERIFY(!frame->TB_Buchen_Print->isEnabled());
+    QVERIFY(!frame->TB_Buchen_Export->isEnabled());
+  }
+
+  void kindFilterHidesAndRestoresAmountColumn()
+  {
+    grid()->setColumnWidth(spHaben, 90);
+    frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->setCurrentIndex(1);
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(grid()->ColWidth(spHaben), -1);
+    QCOMPARE(model()->Titel(spSoll), QStringLiteral("Aktiva"));
+    QCOMPARE(frame->Panel_Chart->Chart1->LegendItems().size(), 1);
+    frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->setCurrentIndex(0);
+    QCOMPARE(grid()->ColWidth(spHaben), 90);
+    QCOMPARE(model()->Titel(spHaben), QStringLiteral("Passiva|Ausgabe"));
+  }
+
+  void saveNewThenChange()
+  {
+    ed()->Edit_Datum->SetText(QStringLiteral("05.04.2024"));
+    ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("Zins \"neu\""));
+    ed()->ComboBox_Kategorie->setCurrentIndex(0);
+    ed()->Edit_Betrag->setFocus();
+    QTest::keyClicks(ed()->Edit_Betrag, QStringLiteral("1.500x"));
+    QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("1500"));
+    QCOMPARE(msgs->Texts(), QStringList{"Bitte geben Sie den Betrag ohne Dezimalpunkt ein.\r\n\r\nBeispiel: \"1500,00\""});
+    Press(ed()->Button_Buchung_Save);
+    QCOMPARE(Db("SELECT Buchungstext||'|'||Betrag||'|'||Datum||'|'||Kategorie_ID FROM tab_buchungen WHERE Buchungs_ID='BU000004'"),
+             QStringLiteral("Zins \"neu\"|1500|2024-04-05|KT000001"));
+    // Appended at the end, the editor prepared for the next booking.
+    QCOMPARE(model()->rowCount(), 5);
+    QCOMPARE(model()->Zelle(3, BetragSpalte(1)), QStringLiteral("1.500,00"));
+    QCOMPARE(model()->Zelle(3, spNr), QStringLiteral("4"));
+    QCOMPARE(grid()->CurrentRow(), 4);
+    QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QString());
+    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("2799.5"));
+
+    Click(1);
+    QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("800,00"));
+    Shot(frame.get(), QStringLiteral("bookings_editor"));
+    ed()->Edit_Betrag->setText(QStringLiteral("-20,00"));
+    Press(ed()->Button_Buchung_Save);
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("-20.00"));
+    QCOMPARE(model()->Zelle(1, spHaben), QStringLiteral("-20,00"));
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("4"));
+  }
+
+  void saveAsNewKeepsTheOriginal()
+  {
+    Click(0);
+    ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("Gehalt Juli"));
+    Press(ed()->Button_Buchung_SaveAsNew);
+    QCOMPARE(Db("SELECT Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QStringLiteral("Gehalt"));
+    QCOMPARE(Db("SELECT Buchungstext||Betrag||Kategorie_ID FROM tab_buchungen WHERE Buchungs_ID='BU000004'"),
+             QStringLiteral("Gehalt Juli1500.00KT000002"));
+    QCOMPARE(model()->Zelle(3, spText), QStringLiteral("Gehalt Juli"));
+    QCOMPARE(model()->Zelle(0, spText), QStringLiteral("Gehalt"));
+    QCOMPARE(grid()->CurrentRow(), 4);
+  }
+
+  void deleteSelectsTheFollowingBooking()
+  {
+    Click(1);
+    msgs->Answers << mbYes;
+    Press(ed()->Button_Buchung_Delete);
+    QCOMPARE(msgs->Texts().last(), QStringLiteral("Sind Sie sicher, dass die gewählte Buchung gelöscht werden soll?"));
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("0"));
+    QCOMPARE(model()->rowCount(), 3);
+    QCOMPARE(grid()->CurrentRow(), 1);
+    QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QStringLiteral("Abbuchung"));
+    QCOMPARE(model()->Zelle(1, spNr), QStringLiteral("3"));  // not renumbered
+    QCOMPARE(frame->FBuchungsSumme[4], QStringLiteral("0,00"));
+  }
+
+  void copyAndPasteOntoTheEntryRow()
+  {
+    Click(1);
+    Press(ed()->Button_Buchung_Copy);
+    Click(3);
+    Press(ed()->Button_Buchung_Paste);
+    QCOMPARE(ed()->ComboBox_Buchungsart->currentText(), QStringLiteral("Ausgabe"));
+    QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QStringLiteral("Miete Februar"));
+    QCOMPARE(ed()->GewaehlteKategorieID(), QStringLiteral("KT000003"));
+    QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("800,00"));
+    QCOMPARE(ed()->Edit_Datum->Text(), QStringLiteral("15.06.2024"));
+    QVERIFY(ed()->Button_Buchung_Save->isEnabled());
+  }
+
+  void changeQuestionBeforeMoving_data()
+  {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("betrag");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("No drops and moves") << int(mbNo) << "99" << 2 << "1500.00";
+    QTest::newRow("Yes saves and moves") << int(mbYes) << "99" << 2 << "99";
+    QTest::newRow("Yes with invalid amount stays") << int(mbYes) << "12-3" << 0 << "1500.00";
+  }
+  void changeQuestionBeforeMoving()
+  {
+    QFETCH(int, answer);
+    QFETCH(QString, betrag);
+    QFETCH(int, row);
+    QFETCH(QString, stored);
+    Click(0);
+    ed()->Edit_Betrag->setText(betrag);
+    msgs->Answers << TMsgButton(answer);
+    Click(2);
+    QCOMPARE(msgs->Texts().first(), QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?"));
+    QCOMPARE(grid()->CurrentRow(), row);
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), stored);
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000003'"), QStringLiteral("-200.50"));
+    if (row == 0) {
+      QCOMPARE(msgs->Texts().at(1), QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
+                                                    "Fehlerhafte Angabe beim Betrag!\n"));
+      QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("12-3"));
+      // The question has been asked; the next click moves without asking.
+      Click(2);
+      QCOMPARE(grid()->CurrentRow(), 2);
+      QCOMPARE(msgs->Messages.size(), 2);
+    }
+  }
+
+  void reloadAsksBeforeTheListMoves_data()
+  {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("Yes saves onto the edited booking") << int(mbYes) << "Miete März";
+    QTest::newRow("No drops") << int(mbNo) << "Miete Februar";
+  }
+  void reloadAsksBeforeTheListMoves()
+  {
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    Click(1);
+    ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("Miete März"));
+    msgs->Answers << TMsgButton(answer);
+    QTest::keyClicks(frame->Panel_Ansicht->Edit_Suche, QStringLiteral("a"));
+    QCOMPARE(msgs->Texts(), QStringList{"Sollen die Änderungen jetzt gespeichert werden?"});
+    QCOMPARE(Db("SELECT Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), stored);
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen WHERE Buchungstext='Miete März'"), QString::number(answer == mbYes));
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("3"));
+    QVERIFY(!ed()->FChangeDaten);
+    QCOMPARE(grid()->CurrentRow(), model()->EntryRow());
+  }
+
+  void reloadWithUnsaveableChangesKeepsTheList()
+  {
+    Click(1);
+    ed()->Edit_Betrag->setText(QStringLiteral(","));
+    msgs->Answers << mbYes;
+    frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->setCurrentIndex(4);
+    QCOMPARE(frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->currentIndex(), 0);
+    QCOMPARE(model()->rowCount(), 4);
+    QCOMPARE(grid()->CurrentRow(), 1);
+    QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral(","));
+  }
+
+  void searchWithQuoteAndWildcards()
+  {
+    QTest::keyClicks(frame->Panel_Ansicht->Edit_Suche, QStringLiteral("\""));
+    QCOMPARE(model()->BuchungCount(), 0);
+    frame->Panel_Ansicht->Edit_Suche->setText(QStringLiteral("m_ete"));
+    QCOMPARE(model()->BuchungCount(), 1);
+    QCOMPARE(frame->FBuchungsSumme[4], QStringLiteral("800"));
+    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("0,00"));
+    frame->Timer1Timer();
+    QVERIFY(frame->Panel_Ansicht->Button_Suche_Clear->isEnabled());
+    QTest::mouseClick(frame->Panel_Ansicht->Button_Suche_Clear, Qt::LeftButton);
+    QCOMPARE(model()->BuchungCount(), 3);
+  }
+
+  void periodByDatesCorrectsAndReloads()
+  {
+    TBuchungenZeitraum *z = frame->Panel_Ansicht->Zeitraum;
+    z->Edit_Zeitraum_Vom->SetText(QStringLiteral("01.02.2024"));
+    z->Edit_Zeitraum_Bis->SetText(QStringLiteral("15.01.2024"));
+    QVERIFY(!z->Edit_Zeitraum_Vom->isEnabled());
+    z->ComboBox_Ansicht->setCurrentIndex(5);
+    QVERIFY(z->Edit_Zeitraum_Vom->isEnabled());
+    QCOMPARE(z->Bis(), QStringLiteral("01.03.2024"));
+    QCOMPARE(model()->BuchungCount(), 1);
+    // A half-typed date changes nothing; the complete one reloads.
+    z->Edit_Zeitraum_Bis->SetText(QStringLiteral("  .  .    "));
+    QCOMPARE(model()->BuchungCount(), 1);
+    z->Edit_Zeitraum_Bis->SetText(QStringLiteral("31.03.2024"));
+    QCOMPARE(model()->BuchungCount(), 2);
+    z->ComboBox_Ansicht->setCurrentIndex(0);
+    QCOMPARE(model()->BuchungCount(), 3);
+    QCOMPARE(z->Bis(), QStringLiteral("31.03.2024"));
+  }
+
+  void bookingWithMissingCategoryIsNotMoved()
+  {
+    book->Buchung("BU000009", "KT000077", "2024-05-01", 4, "Verwaist", "5");
+    frame->LadeBuchungen();
+    Click(3);
+    QCOMPARE(model()->Zelle(3, spKategorie), QString());
+    QCOMPARE(ed()->ComboBox_Kategorie->currentIndex(), -1);
+    ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("geändert"));
+    Press(ed()->Button_Buchung_Save);
+    QCOMPARE(msgs->Texts().last(),
+             QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\nEs wurde keine Kategorie gewählt!\n"));
+    QCOMPARE(Db("SELECT Kategorie_ID||Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000009'"),
+             QStringLiteral("KT000077Verwaist"));
+  }
+
+  void keyCommands()
+  {
+    Click(1);
+    ed()->ComboBox_Buchungstext->setFocus();
+    frame->OnKeyClicked(fkDelete);
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("3"));
+    grid()->setFocus();
+    msgs->Answers << mbYes;
+    frame->OnKeyClicked(fkDelete);
+    QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("2"));
+    ed()->Edit_Beleg->setText(QStringLiteral("X-9"));
+    frame->Timer1Timer();
+    frame->OnKeyClicked(fkSave);
+    QCOMPARE(Db("SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000003'"), QStringLiteral("X-9"));
+    QVERIFY(!frame->SnapLine_Buchen->IsSnapped());
+    frame->OnKeyClicked(fkEdit);
+    QVERIFY(frame->SnapLine_Buchen->IsSnapped());
+  }
+
+  void leavingWithUnsaveableChanges()
+  {
+    Click(0);
+    ed()->Edit_Betrag->setText(QStringLiteral("1.2.3"));
+    msgs->Answers << mbYes;
+    frame.reset();
+    QCOMPARE(msgs->Texts().size(), 3);
+    QCOMPARE(msgs->Texts().at(2), QStringLiteral("Die letzte Änderung konnte nicht gespeichert werden!"));
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QStringLiteral("1500.00"));
+  }
+
+  void layoutAndSettingsKept()
+  {
+    frame->Panel_Ansicht->Edit_Suche->setText(QStringLiteral("Geh"));
+    grid()->setColumnWidth(spText, 30);
+    grid()->setColumnWidth(spKategorie, 10);
+    grid()->setColumnWidth(spBeleg, 150);
+    frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->setCurrentIndex(3);
+    frame.reset();
+    const TIniFile ini(SettingsFile);
+    QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte2", 0), 30);
+    QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte3", 0), 20);
+    QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte6", 0), 65);  // hidden: the remembered width
+    QCOMPARE(BuchungenEinstellungen.Suche, QStringLiteral("Geh"));
+    QCOMPARE(BuchungenEinstellungen.Buchungsart, 3);
+    Open();
+    QCOMPARE(grid()->columnWidth(spText), 200);
+    QCOMPARE(grid()->columnWidth(spBeleg), 150);
+    QCOMPARE(frame->Panel_Ansicht->Edit_Suche->text(), QStringLiteral("Geh"));
+    QCOMPARE(model()->BuchungCount(), 0);
+  }
+
+  void exportWritesTheGrid()
+  {
+    TFileDialogAnswers files;
+    const QString path = settings.filePath(QStringLiteral("liste"));
+    files.Answers << path;
+    frame->TB_Buchen_Export->trigger();
+    QFile f(path + QStringLiteral(".csv"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(1), QByteArray("\"1\";\"05.01.2024\";\"Gehalt\";\"Konten:Girokonto\";\"G-1\";\"1.500,00\";\"\"\r"));
+    QCOMPARE(files.Requests.first().FileName, QStringLiteral("Tallivo_Buchungen"));
+  }
+};
+
+QTEST_MAIN(TestFrame)
+#include "test_frame.moc"
