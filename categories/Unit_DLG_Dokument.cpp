@@ -125,6 +125,7 @@ void TDLG_Dokument::Button_DateiClick()
   request.DialogKind = TFileDialogRequest::Open;
   request.Title = QStringLiteral("Dokument wählen");
   request.Filter = QStringLiteral("PDF Dokument|*.pdf|Office Dokument|*.doc;*.docx;*.xls;*.xlsx|Alle Dateien|*.*");
+  request.FilterIndex = 2;
   const QString datei = AskFileName(request);
   if (!datei.isEmpty())
     Edit_Datei->setText(datei);

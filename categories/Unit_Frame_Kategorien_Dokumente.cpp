@@ -6,7 +6,7 @@
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Dokumente.h"
-#include "Unit_Kategorien_Shell.h"
+#include "KSW_Shell.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -93,7 +93,7 @@ bool TFrame_Kategorien::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
   QString ziel;
   switch (DokumentKopieSchreiben(*FSQLConnection, aDokumentID, DocumentsPath, ziel)) {
   case TDokumentKopie::Geschrieben:
-    KategorienShell(TShellVerb::Open, ziel);
+    ShellOpen(ziel);
     return true;
   case TDokumentKopie::NichtLoeschbar:
     ShowMsg(QStringLiteral("Temporäre Datei konnte nicht gelöscht werden!"), mtError, msNone, mbOK);
@@ -116,7 +116,7 @@ void TFrame_Kategorien::ListView_DokumenteDblClick()
   if (datei.trimmed().isEmpty())
     return;
   if (QFileInfo::exists(datei))
-    KategorienShell(TShellVerb::Open, datei);
+    ShellOpen(datei);
   else
     ShowInfo(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(DokumentDateiName(datei)));
 }
@@ -145,7 +145,7 @@ void TFrame_Kategorien::TB_Dokumente_DeleteClick()
 
 void TFrame_Kategorien::TB_Dokumente_ExploreClick()
 {
-  KategorienShell(TShellVerb::Explore, DocumentsPath);
+  ShellExplore(DocumentsPath);
 }
 
 bool TFrame_Kategorien::ListView_DokumenteKeyDown(QKeyEvent *event)

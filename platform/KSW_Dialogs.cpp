@@ -78,6 +78,7 @@ QString RunFileDialog(const TFileDialogRequest &r)
   case TFileDialogRequest::Open: {
     QFileDialog dlg(parent, r.Title, r.InitialDir, ToQtFilter(r.Filter));
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.selectNameFilter(ToQtFilter(r.Filter).split(QStringLiteral(";;")).value(r.FilterIndex));
     // A typed name of a file that does not exist is accepted too.
     dlg.setFileMode(QFileDialog::AnyFile);
     if (!r.FileName.isEmpty())

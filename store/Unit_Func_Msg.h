@@ -34,6 +34,7 @@ struct TFileDialogRequest {
   enum Kind { Open, Save, Folder } DialogKind = Open;
   QString Title;
   QString Filter;      // "Vermögensbuch|*.kxb" form
+  int FilterIndex = 0;  // the entry of Filter shown first, counted from 0
   QString InitialDir;
   QString FileName;
 };

@@ -19,6 +19,12 @@ void CreateTables(Database &db)
 {
   for (const QString &sql : CreationStatements())
     db.Exec(sql);
+  // A category's total reads its bookings by Kategorie_ID; without this index every selection scans
+  // all bookings. It only speeds reading up, so a file that cannot take it (read-only) opens all the same.
+  try {
+    db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_buchungen_kategorie ON tab_buchungen (Kategorie_ID)"));
+  } catch (const DatabaseError &) {
+  }
 }
 
 QString PadID(const QString &prefix, QString number)

@@ -23,6 +23,23 @@
 
 Q_DECLARE_METATYPE(TFrameKeyTyp)
 
+// Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
+class TRejectModals {
+public:
+  TRejectModals()
+  {
+    FTimer.setInterval(20);
+    QObject::connect(&FTimer, &QTimer::timeout, [] {
+      if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+        dlg->reject();
+    });
+    FTimer.start();
+  }
+
+private:
+  QTimer FTimer;
+};
+
 class TestMainWindow : public QObject {
   Q_OBJECT
 
@@ -143,6 +160,7 @@ private slots:
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     TMsgRecorder msgs;
+    TRejectModals rejectModals;
     TForm_Tallivo w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -173,6 +191,7 @@ private slots:
   void focusedFieldKeepsClipboardKeysAndViewGetsCommandOnce()
   {
     TMsgRecorder msgs;
+    TRejectModals rejectModals;
     TForm_Tallivo w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));

@@ -9,7 +9,7 @@
 #include "Unit_DLG_Dokument.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Kategorien_Bilder.h"
-#include "Unit_Kategorien_Shell.h"
+#include "KSW_Shell.h"
 #include "VistaQuadCheckBox.h"
 
 #include <QClipboard>
@@ -47,12 +47,12 @@ struct TShellCalls {
   QStringList Calls;
   TShellCalls()
   {
-    SetKategorienShellHandler([this](TShellVerb verb, const QString &path) {
+    SetShellHandler([this](TShellVerb verb, const QString &path) {
       Calls << (verb == TShellVerb::Open ? QStringLiteral("open ") : QStringLiteral("explore ")) + path;
       return true;
     });
   }
-  ~TShellCalls() { SetKategorienShellHandler(TShellHandler()); }
+  ~TShellCalls() { SetShellHandler(TShellHandler()); }
 };
 }  // namespace
 
