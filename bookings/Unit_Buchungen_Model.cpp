@@ -1,9 +1,10 @@
 #include "Unit_Buchungen_Model.h"
 
+#include "Unit_NativeQuery.h"
+
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
 
-#include <sqlite3.h>
 
 namespace {
 enum { fID = 0, fKategorie, fDatum, fText, fBeleg, fBetrag };
@@ -61,21 +62,6 @@ void TBuchungenModel::ListeLeeren()
   endResetModel();
 }
 
-namespace {
-QString Spalte(sqlite3_stmt *st, int i)
-{
-  const void *text = sqlite3_column_text16(st, i);
-  if (!text)
-    return QString();
-  return QString(static_cast<const QChar *>(text), sqlite3_column_bytes16(st, i) / 2);
-}
-
-// Closes the statement however the load ends.
-struct TStatement {
-  sqlite3_stmt *St = nullptr;
-  ~TStatement() { sqlite3_finalize(St); }
-};
-}  // namespace
 
 void TBuchungenModel::Laden(Database &db, const TSqlAnweisung &anweisung)
 {
@@ -83,39 +69,25 @@ void TBuchungenModel::Laden(Database &db, const TSqlAnweisung &anweisung)
   FZeilen.clear();
   try {
     // The long list is read straight from SQLite: one statement, every value bound, rows stepped.
-    sqlite3 *handle = db.NativeHandle();
-    if (!handle)
-      throw DatabaseError(QStringLiteral("Es ist kein Vermögensbuch geöffnet."), anweisung.Text);
-    TStatement st;
-    const QByteArray sql = anweisung.Text.toUtf8();
-    if (sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &st.St, nullptr) != SQLITE_OK)
-      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), anweisung.Text);
-    QList<QByteArray> values;
-    for (int i = 0; i < anweisung.Params.size(); ++i) {
-      values << anweisung.Params.at(i).toString().toUtf8();
-      sqlite3_bind_text(st.St, i + 1, values.last().constData(), int(values.last().size()), SQLITE_STATIC);
-    }
+    TNativeQuery q(db, anweisung.Text, anweisung.Params);
     TWerte w;
-    int rc;
-    while ((rc = sqlite3_step(st.St)) == SQLITE_ROW) {
-      w.BuchungsID = Spalte(st.St, 0);
-      w.KategorieID = Spalte(st.St, 1);
-      w.Datum = Spalte(st.St, 2);
-      if (sqlite3_column_type(st.St, 3) == SQLITE_INTEGER) {
-        w.Art = sqlite3_column_int(st.St, 3);
+    while (q.Next()) {
+      w.BuchungsID = q.Text(0);
+      w.KategorieID = q.Text(1);
+      w.Datum = q.Text(2);
+      if (q.IsInteger(3)) {
+        w.Art = q.Int(3);
       } else {
         bool ok = false;
-        w.Art = Spalte(st.St, 3).trimmed().toInt(&ok);
+        w.Art = q.Text(3).trimmed().toInt(&ok);
         if (!ok)
           w.Art = 1;
       }
-      w.Buchungstext = Spalte(st.St, 4);
-      w.Beleg = Spalte(st.St, 5);
-      w.Betrag = Spalte(st.St, 6);
+      w.Buchungstext = q.Text(4);
+      w.Beleg = q.Text(5);
+      w.Betrag = q.Text(6);
       FZeilen.append(Pack(FZeilen.size() + 1, w));
     }
-    if (rc != SQLITE_DONE)
-      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(handle)), anweisung.Text);
   } catch (...) {
     FZeilen.clear();
     endResetModel();

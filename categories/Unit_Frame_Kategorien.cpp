@@ -151,6 +151,8 @@ void TFrame_Kategorien::BuildTreePanel()
 
   TreeView_Kategorien = new TKSWTreeView(Panel_Kategorien);
   TreeView_Kategorien->setItemsExpandable(false);
+  // Every row is one line high; telling the view so spares it measuring each row on a rebuild.
+  TreeView_Kategorien->setUniformRowHeights(true);
   TreeView_Kategorien->setExpandsOnDoubleClick(false);
   TreeView_Kategorien->setContextMenuPolicy(Qt::CustomContextMenu);
   TreeView_Kategorien->viewport()->installEventFilter(this);

@@ -1,10 +1,11 @@
 #include "Unit_Frame_Kategorien_Tree.h"
 
+#include "Unit_NativeQuery.h"
+
 #include "Unit_Database.h"
 #include "Unit_Kategorien_Text.h"
 
 #include <QHash>
-#include <QSqlRecord>
 
 int KategorieArtCodeOfTab(int tabIndex)
 {
@@ -24,14 +25,13 @@ int TabOfKategorieArt(TKategorieArt art)
 QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
 {
   // The kind code is the program's own number, not a value typed by anyone.
-  QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(artCode));
-  const QSqlRecord record = q.record();
-  const int iID = record.indexOf(QStringLiteral("Kategorie_ID"));
-  const int iParent = record.indexOf(QStringLiteral("Unterkat_ID"));
-  const int iName = record.indexOf(QStringLiteral("Bezeichnung"));
+  TNativeQuery q(db, QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(artCode));
+  const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
+  const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
+  const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));
   QList<TKategorieZeile> zeilen;
-  while (q.next())
-    zeilen.append({q.value(iID).toString(), q.value(iParent).toString(), q.value(iName).toString()});
+  while (q.Next())
+    zeilen.append({q.Text(iID), q.Text(iParent), q.Text(iName)});
   return zeilen;
 }
 
