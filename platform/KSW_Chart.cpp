@@ -166,7 +166,10 @@ void TKSWChart::Rebuild()
       pie->setPieSize(0.9);
       for (int i = 0; i < s->Count(); ++i) {
         const TKSWChartPoint &pt = s->Point(i);
-        // A negative total has no slice size of its own; its legend line still shows the value.
+        // A total of zero or below has no slice of its own (an empty slice would still draw its
+        // border as a stray line); its legend line shows the value all the same.
+        if (pt.Value <= 0)
+          continue;
         QPieSlice *slice = pie->append(pt.Label, std::max(0.0, pt.Value));
         const QColor c = PointColor(s, i);
         slice->setBrush(SliceBrush(c));
