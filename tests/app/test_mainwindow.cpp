@@ -44,6 +44,14 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 
   static QString DefaultBook() { return DataPath + QStringLiteral("Mein_Vermögen.kxb"); }
+  // A file with the book's extension that is no SQLite database.
+  static QString WriteNoDatabase(const QString &path)
+  {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+      f.write(QByteArray(4096, 'B'));
+    return path;
+  }
 
 private slots:
   void initTestCase()
@@ -301,11 +309,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = DataPath + "Brief2.kxb";
-    QFile f(letter);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'B'));
-    f.close();
+    const QString letter = WriteNoDatabase(DataPath + "Brief2.kxb");
     files.Answers << letter;
     w.mDatei_OpenClick();
     msgs.Clear();
@@ -360,11 +364,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = DataPath + "Brief.kxb";
-    QFile f(letter);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray(4096, 'B'));
-    f.close();
+    const QString letter = WriteNoDatabase(DataPath + "Brief.kxb");
     msgs.Clear();
     files.Answers << letter;
     w.mDatei_OpenClick();
