@@ -35,20 +35,31 @@ QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
   return zeilen;
 }
 
+namespace {
+// True for the mark of a main category: empty, NULL or blanks only.
+bool IsBlank(const QString &text)
+{
+  for (QChar c : text)
+    if (c.unicode() > 0x20)
+      return false;
+  return true;
+}
+}  // namespace
+
 QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
 {
   QList<TKategorieKnoten> baum;
   // Main categories by identifier; the first one wins, as a search from the top would find it.
   QHash<QString, int> hauptIndex;
   for (const TKategorieZeile &z : zeilen) {
-    if (!TrimBlanks(z.UnterkatID).isEmpty())
+    if (!IsBlank(z.UnterkatID))
       continue;
     if (!hauptIndex.contains(z.KategorieID))
       hauptIndex.insert(z.KategorieID, int(baum.size()));
     baum.append({TKategorieData{z.KategorieID, QString(), z.Bezeichnung}, {}});
   }
   for (const TKategorieZeile &z : zeilen) {
-    if (TrimBlanks(z.UnterkatID).isEmpty())
+    if (IsBlank(z.UnterkatID))
       continue;
     const auto it = hauptIndex.constFind(z.UnterkatID);
     if (it == hauptIndex.constEnd())

@@ -66,11 +66,13 @@ void TFrame_Kategorien::TabsControl_KategorienChange(QObject *Sender)
   QList<QTreeWidgetItem *> items;
   items.reserve(baum.size());
   for (const TKategorieKnoten &knoten : baum) {
-    auto *item = new QTreeWidgetItem(QStringList{knoten.Daten.Bezeichnung});
+    auto *item = new QTreeWidgetItem;
+    item->setText(0, knoten.Daten.Bezeichnung);
     item->setData(0, Qt::UserRole, int(FKategorieDaten.size()));
     FKategorieDaten.append(knoten.Daten);
     for (const TKategorieData &unter : knoten.Unterkategorien) {
-      auto *child = new QTreeWidgetItem(item, QStringList{unter.Bezeichnung});
+      auto *child = new QTreeWidgetItem(item);
+      child->setText(0, unter.Bezeichnung);
       child->setData(0, Qt::UserRole, int(FKategorieDaten.size()));
       FKategorieDaten.append(unter);
     }
