@@ -10,6 +10,7 @@
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Func.h"
+#include "Unit_UpdateInfo.h"
 #include "VistaGradPanel.h"
 
 #include <QAction>
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const MakerHomePage = "https://www.kestrowe.de/";
-
 QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
 {
   QAction *a = menu->addAction(caption);
@@ -109,7 +108,7 @@ void TForm_Tallivo::BuildMenu()
   connect(mDatei_Beenden, &QAction::triggered, this, &QWidget::close);
   connect(mHilfe_Themen, &QAction::triggered, this, &TForm_Tallivo::mHilfe_ThemenClick);
   connect(mHilfe_Steps, &QAction::triggered, this, [] { ShowHelp(1001); });
-  connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(QString::fromLatin1(MakerHomePage)); });
+  connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(MakerUrl(QStringLiteral("/"))); });
   connect(mDatei_Passwort, &QAction::triggered, this, &TForm_Tallivo::mDatei_PasswortClick);
   connect(mEinstellungen, &QAction::triggered, this, &TForm_Tallivo::mEinstellungenClick);
   connect(mHilfe_Info, &QAction::triggered, this, &TForm_Tallivo::mHilfe_InfoClick);

@@ -28,7 +28,6 @@ void TForm_Tallivo::FormCreate()
 {
   ApplyFormatSettings();
   setWindowTitle(QStringLiteral("Tallivo (64-bit)"));
-  Panel_Frame->setAttribute(Qt::WA_OpaquePaintEvent, false);
 
   ExePath = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
   HelpFile = FindHelpFile(ExePath);

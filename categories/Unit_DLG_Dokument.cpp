@@ -133,11 +133,11 @@ void TDLG_Dokument::Button_DateiClick()
 
 void TDLG_Dokument::Button_OKClick()
 {
-  if (TrimBlanks(Edit_Bezeichnung->text()).isEmpty()) {
+  if (IsBlank(Edit_Bezeichnung->text())) {
     ShowError(QStringLiteral("Bitte geben Sie eine Bezeichnung an!"));
     return;
   }
-  if (TrimBlanks(Edit_Datei->text()).isEmpty()) {
+  if (IsBlank(Edit_Datei->text())) {
     ShowError(QStringLiteral("Bitte wählen Sie eine Datei!"));
     return;
   }

@@ -130,7 +130,7 @@ void TDLG_Kategorie::Memo_BeschreibungChange()
 
 void TDLG_Kategorie::Button_OKClick()
 {
-  if (TrimBlanks(Edit_Bezeichnung->text()).isEmpty()) {
+  if (IsBlank(Edit_Bezeichnung->text())) {
     ShowError(QStringLiteral("Bitte geben Sie eine Bezeichnung an!"));
     return;
   }

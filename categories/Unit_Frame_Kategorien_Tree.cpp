@@ -35,17 +35,6 @@ QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
   return zeilen;
 }
 
-namespace {
-// True for the mark of a main category: empty, NULL or blanks only.
-bool IsBlank(const QString &text)
-{
-  for (QChar c : text)
-    if (c.unicode() > 0x20)
-      return false;
-  return true;
-}
-}  // namespace
-
 QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
 {
   QList<TKategorieKnoten> baum;

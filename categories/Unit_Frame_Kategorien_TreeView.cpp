@@ -191,7 +191,7 @@ void TFrame_Kategorien::TB_Tree_EditClick()
 
 int TFrame_Kategorien::KategorieLoeschen(const QString &aKategorieID)
 {
-  if (TrimBlanks(aKategorieID).isEmpty())
+  if (IsBlank(aKategorieID))
     return 1;
   const TMsgButton answer = ShowMsg(QStringLiteral("Sollen alle Buchungen der gewählten Kategorie ebenfalls gelöscht werden?"),
                                     mtConfirmation, msQuestion, mbYes | mbNo | mbCancel);

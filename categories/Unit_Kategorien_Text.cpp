@@ -21,3 +21,11 @@ QVariant SqlText(const QString &text)
   // The driver binds a null QString as NULL; an empty one must reach the file as ''.
   return text.isNull() ? QVariant(QString(0, QChar())) : QVariant(text);
 }
+
+bool IsBlank(const QString &text)
+{
+  for (QChar c : text)
+    if (c.unicode() > 0x20)
+      return false;
+  return true;
+}

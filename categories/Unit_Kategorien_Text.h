@@ -8,6 +8,8 @@
 
 // Removes leading and trailing blanks and control characters (everything up to U+0020).
 QString TrimBlanks(const QString &text);
+// True for the empty text, NULL and blanks only.
+bool IsBlank(const QString &text);
 // The lines of a statement joined by carriage return and line feed.
 QString SqlLines(const QStringList &lines);
 // A text bound as a value: an empty text stays an empty text and never becomes NULL.

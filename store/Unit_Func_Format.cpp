@@ -11,23 +11,20 @@ QDate ParseDateParts(const QString &text, QChar sep, bool yearFirst)
   const QStringList parts = text.trimmed().split(sep);
   if (parts.size() != 3)
     return QDate();
+  // Day and month one or two digits, the year four.
+  const int yearPart = yearFirst ? 0 : 2;
   int nums[3];
   for (int i = 0; i < 3; ++i) {
     const QString p = parts.at(i).trimmed();
-    if (p.isEmpty() || p.size() > 4)
+    const bool sizeOk = i == yearPart ? p.size() == 4 : (p.size() == 1 || p.size() == 2);
+    if (!sizeOk)
       return QDate();
     for (QChar c : p)
-      if (!c.isDigit() || c.unicode() > '9')
+      if (c < QLatin1Char('0') || c > QLatin1Char('9'))
         return QDate();
     nums[i] = p.toInt();
   }
-  const int y = yearFirst ? nums[0] : nums[2];
-  const int m = nums[1];
-  const int d = yearFirst ? nums[2] : nums[0];
-  const QString yearText = (yearFirst ? parts.at(0) : parts.at(2)).trimmed();
-  if (yearText.size() != 4 || parts.at(1).trimmed().size() > 2 || (yearFirst ? parts.at(2) : parts.at(0)).trimmed().size() > 2)
-    return QDate();
-  return QDate(y, m, d);
+  return yearFirst ? QDate(nums[0], nums[1], nums[2]) : QDate(nums[2], nums[1], nums[0]);
 }
 }  // namespace
 

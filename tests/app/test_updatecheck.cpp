@@ -1,36 +1,10 @@
 #include "KSWDsgMemo.h"
+#include "TestHttpServer.h"
 #include "TestSupport.h"
 #include "Unit_DLG_UpdateCheck.h"
 
 #include <QLabel>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
-
-namespace {
-// Serves /infos/tallivo.txt with a fixed status and body, or stays silent.
-class TUpdateServer : public QTcpServer {
-public:
-  int Status = 200;
-  QByteArray Body;
-  bool Silent = false;
-  TUpdateServer()
-  {
-    listen(QHostAddress::LocalHost, 0);
-    connect(this, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket *s = nextPendingConnection())
-        connect(s, &QTcpSocket::readyRead, s, [this, s] {
-          s->readAll();
-          if (Silent)
-            return;
-          s->write("HTTP/1.1 " + QByteArray::number(Status) + " X\r\nContent-Length: " + QByteArray::number(Body.size())
-                   + "\r\nConnection: close\r\n\r\n" + Body);
-          s->disconnectFromHost();
-        });
-    });
-  }
-};
-}  // namespace
 
 class TestUpdateCheck : public QObject {
   Q_OBJECT
@@ -72,11 +46,11 @@ private slots:
     QFETCH(QString, label);
     QFETCH(QString, memo);
     QFETCH(QStringList, messages);
-    TUpdateServer server;
+    TTestHttpServer server;
     server.Status = status;
     server.Body = body;
     server.Silent = silent;
-    qputenv("TALLIVO_SERVER", QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort()).toUtf8());
+    qputenv("TALLIVO_SERVER", server.BaseUrl().toUtf8());
     TMsgRecorder msgs;
     bool updateOK = false, disconnect = false;
     TDLG_UpdateCheck dlg(nullptr, updateOK, disconnect);

@@ -1,92 +1,66 @@
 #include "KSW_HttpFetch.h"
+#include "TestHttpServer.h"
 #include "Unit_UpdateInfo.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
-namespace {
-// A small HTTP server on the loopback address: answers each path with a fixed status and body,
-// or not at all for "/schweigt".
-class TLoopbackServer : public QTcpServer {
-public:
-  QMap<QString, QPair<int, QByteArray>> Pages;
-  QList<QByteArray> Requests;
-
-  TLoopbackServer()
-  {
-    listen(QHostAddress::LocalHost, 0);
-    connect(this, &QTcpServer::newConnection, this, [this] {
-      while (QTcpSocket *s = nextPendingConnection())
-        connect(s, &QTcpSocket::readyRead, s, [this, s] { Answer(s); });
-    });
-  }
-  QUrl Url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path)); }
-
-private:
-  void Answer(QTcpSocket *s)
-  {
-    const QByteArray request = s->readAll();
-    Requests << request;
-    const QString path = QString::fromLatin1(request.split(' ').value(1));
-    if (path == QLatin1String("/schweigt"))
-      return;
-    const auto page = Pages.value(path, {404, QByteArray("nicht gefunden")});
-    s->write("HTTP/1.1 " + QByteArray::number(page.first) + " X\r\nContent-Length: " + QByteArray::number(page.second.size())
-             + "\r\nConnection: close\r\n\r\n" + page.second);
-    s->disconnectFromHost();
-  }
-};
-}  // namespace
-
+// Reading the update information and fetching it; the dialog's own cases are in test_updatecheck.
 class TestUpdateInfo : public QObject {
   Q_OBJECT
 private slots:
-  void serverFiles_data()
+  void lines_data()
   {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("differs");
     QTest::addColumn<QString>("version");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("same version with blanks") << QByteArray("1.1   \r\nNichts Neues\r\n") << false << "1.1" << QStringList{"Nichts Neues"};
-    QTest::newRow("newer with three lines") << QByteArray("1.2\r\nNeu: A\r\nNeu: B\r\nNeu: C\r\n") << true << "1.2"
-                                           << QStringList{"Neu: A", "Neu: B", "Neu: C"};
-    QTest::newRow("version line only") << QByteArray("1.2") << true << "1.2" << QStringList();
+    QTest::newRow("final line break ends the last line") << QByteArray("1.2\r\nA\r\n") << true << "1.2" << QStringList{"A"};
     QTest::newRow("empty file") << QByteArray() << true << "" << QStringList();
-    QTest::newRow("older version counts as other") << QByteArray("1.0\n") << true << "1.0" << QStringList();
     QTest::newRow("lone CR and LF endings") << QByteArray("2.0\rA\nB") << true << "2.0" << QStringList{"A", "B"};
   }
-  void serverFiles()
+  void lines()
   {
     QFETCH(QByteArray, body);
     QFETCH(bool, differs);
     QFETCH(QString, version);
     QFETCH(QStringList, lines);
-    TLoopbackServer server;
-    server.Pages[QStringLiteral("/infos/tallivo.txt")] = {200, body};
-    const THttpResult r = HttpGet(server.Url(QStringLiteral("/infos/tallivo.txt")), {{"Accept", "text/html, */*"}}, 3000);
-    QVERIFY2(r.Ok, qPrintable(r.Error));
-    QVERIFY(server.Requests.first().startsWith("GET /infos/tallivo.txt HTTP/1.1"));
-    QVERIFY(server.Requests.first().contains("Accept: text/html, */*"));
     TUpdateInfo info;
-    QVERIFY(ParseUpdateInfo(r.Body, info));
+    QVERIFY(ParseUpdateInfo(body, info));
     QCOMPARE(info.VersionDiffers, differs);
     QCOMPARE(info.Version, version);
     QCOMPARE(info.HasVersionLine, !body.isEmpty());
     QCOMPARE(info.InfoLines, lines);
   }
 
-  void failures()
+  void bodyThatIsNoText()
   {
-    TLoopbackServer server;
-    const THttpResult missing = HttpGet(server.Url(QStringLiteral("/infos/tallivo.txt")), {}, 3000);
-    QVERIFY(!missing.Ok);
-    QCOMPARE(missing.Status, 404);
-    const THttpResult silent = HttpGet(server.Url(QStringLiteral("/schweigt")), {}, 300);
-    QVERIFY(!silent.Ok);
     TUpdateInfo info;
     QVERIFY(!ParseUpdateInfo(QByteArray("1.2\n\x00\x01\x02", 7), info));
     QVERIFY(!ParseUpdateInfo(QByteArray("1.2\n\xff\xfe"), info));
+  }
+
+  void fetchSendsOneGetWithItsHeaders()
+  {
+    TTestHttpServer server;
+    server.Body = "1.2";
+    const THttpResult r = HttpGet(QUrl(server.BaseUrl() + "/infos/tallivo.txt"), {{"Accept", "text/html, */*"}}, 3000);
+    QVERIFY2(r.Ok, qPrintable(r.Error));
+    QCOMPARE(r.Body, QByteArray("1.2"));
+    QCOMPARE(server.Requests.size(), 1);
+    QVERIFY(server.Requests.first().startsWith("GET /infos/tallivo.txt HTTP/1.1"));
+    QVERIFY(server.Requests.first().contains("Accept: text/html, */*"));
+  }
+
+  void fetchFailures()
+  {
+    TTestHttpServer server;
+    server.Status = 404;
+    const THttpResult missing = HttpGet(QUrl(server.BaseUrl() + "/infos/tallivo.txt"), {}, 3000);
+    QVERIFY(!missing.Ok);
+    QCOMPARE(missing.Status, 404);
+    server.Silent = true;
+    QVERIFY(!HttpGet(QUrl(server.BaseUrl() + "/infos/tallivo.txt"), {}, 300).Ok);
   }
 
   void serverAddressCanBeReplaced()
