@@ -2,9 +2,27 @@
 
 #include <QPrinterInfo>
 
+namespace {
+TPrinterList SystemPrinters()
+{
+  return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
+
+TPrinterListHandler &Handler()
+{
+  static TPrinterListHandler handler = SystemPrinters;
+  return handler;
+}
+}  // namespace
+
+void SetPrinterListHandler(TPrinterListHandler handler)
+{
+  Handler() = handler ? std::move(handler) : TPrinterListHandler(SystemPrinters);
+}
+
 QStringList PrinterNames()
 {
-  return QPrinterInfo::availablePrinterNames();
+  return Handler()().Names;
 }
 
 bool HasPrinter()
@@ -14,7 +32,7 @@ bool HasPrinter()
 
 int DefaultPrinterIndex()
 {
-  const QStringList names = PrinterNames();
-  const int index = names.indexOf(QPrinterInfo::defaultPrinterName());
-  return index >= 0 ? index : (names.isEmpty() ? -1 : 0);
+  const TPrinterList list = Handler()();
+  const int index = list.Names.indexOf(list.DefaultName);
+  return index >= 0 ? index : (list.Names.isEmpty() ? -1 : 0);
 }
