@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 #include <optional>
 
@@ -305,6 +306,40 @@ private slots:
     QVERIFY(first.isNull());
     QVERIFY(!w.TB_Buchungen->isChecked());
     QCOMPARE(w.ActiveFrame()->FSQLConnection, &w.Connection());
+  }
+
+  void toolBarAccessLetters_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("view");  // -1: the window closes
+    QTest::newRow("Alt+S Startseite") << int(Qt::Key_S) << int(TViewKind::Startseite);
+    QTest::newRow("Alt+K Kategorien") << int(Qt::Key_K) << int(TViewKind::Kategorien);
+    QTest::newRow("Alt+B Buchungen") << int(Qt::Key_B) << int(TViewKind::Buchungen);
+    QTest::newRow("Alt+R Berichte") << int(Qt::Key_R) << int(TViewKind::Berichte);
+    QTest::newRow("Alt+A Auswertung") << int(Qt::Key_A) << int(TViewKind::Auswertung);
+    QTest::newRow("Alt+E Beenden") << int(Qt::Key_E) << -1;
+  }
+  void toolBarAccessLetters()
+  {
+    QFETCH(int, key);
+    QFETCH(int, view);
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ShowView(view == int(TViewKind::Startseite) ? TViewKind::Kategorien : TViewKind::Startseite);
+    QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
+    if (view < 0)
+      QTRY_VERIFY(!w.isVisible());
+    else
+      QTRY_COMPARE(w.ActiveViewKind(), TViewKind(view));
+    // The buttons show their captions with the access letter, which the style underlines.
+    QToolButton *button = nullptr;
+    for (QToolButton *b : w.findChildren<QToolButton *>())
+      if (b->defaultAction() == w.TB_Berichte)
+        button = b;
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("   Be&richte   "));
   }
 
   void helpContextFollowsShownView()
