@@ -128,6 +128,8 @@ void TForm_Tallivo::BuildToolBar()
 
   auto add = [this](const QString &caption, const QString &hint, const QString &icon, bool checkable) {
     QAction *a = ToolBar_Tallivo->addAction(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
+    // The button shows the icon text, which drops the "&" unless set: keep the access letter.
+    a->setIconText(caption);
     a->setToolTip(hint);
     a->setStatusTip(hint);
     a->setCheckable(checkable);

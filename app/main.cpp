@@ -1,5 +1,6 @@
 #include "KSW_Dialogs.h"
 #include "KSW_HelpViewer.h"
+#include "KSW_QtTranslations.h"
 #include "KSW_SingleInstance.h"
 #include "KSW_Signals.h"
 #include "Unit_Application.h"
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
   TApplication app(argc, argv);
+  InstallGermanQtTexts();
   TApplication::setApplicationName(QStringLiteral("Tallivo"));
   TApplication::setOrganizationName(QStringLiteral("Tallivo"));
   TApplication::setApplicationVersion(QStringLiteral("1.1"));

@@ -5,12 +5,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpLink>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 THelpBrowser::THelpBrowser(QHelpEngine *engine, QWidget *parent) : QTextBrowser(parent), FEngine(engine)
 {
@@ -59,6 +63,8 @@ THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent) : QWidget(par
           &QTreeView::expandAll);
   connect(FEngine->contentWidget(), &QHelpContentWidget::linkActivated, FBrowser,
           [this](const QUrl &url) { FBrowser->setSource(url); });
+  // Activation alone needs a double click on most desktops.
+  connect(FEngine->contentWidget(), &QTreeView::clicked, this, &THelpViewer::OpenContentsEntry);
 }
 
 THelpViewer::~THelpViewer() = default;
@@ -85,6 +91,45 @@ QUrl THelpViewer::CurrentUrl() const
   return FBrowser->source();
 }
 
+QTreeView *THelpViewer::Contents() const
+{
+  return FEngine->contentWidget();
+}
+
+void THelpViewer::OpenContentsEntry(const QModelIndex &index)
+{
+  const QHelpContentItem *item = FEngine->contentModel()->contentItemAt(index);
+  if (item && item->url().isValid() && item->url() != FBrowser->source())
+    FBrowser->setSource(item->url());
+}
+
+bool THelpViewer::event(QEvent *event)
+{
+  if (event->type() == QEvent::WindowBlocked)
+    FollowModalWindow();
+  return QWidget::event(event);
+}
+
+void THelpViewer::FollowModalWindow()
+{
+  QWindow *window = windowHandle();
+  if (!window)
+    return;
+  QWindow *modal = QGuiApplication::modalWindow();
+  if (modal == window)
+    modal = nullptr;
+  if (window->transientParent() == modal)
+    return;
+  disconnect(FModalHidden);
+  window->setTransientParent(modal);
+  // Once that dialog closes, follow the next modal one, or stand alone again.
+  if (modal)
+    FModalHidden = connect(modal, &QWindow::visibleChanged, this, [this](bool visible) {
+      if (!visible)
+        QTimer::singleShot(0, this, &THelpViewer::FollowModalWindow);
+    });
+}
+
 namespace {
 QPointer<THelpViewer> viewer;
 }
@@ -106,6 +151,7 @@ void InstallHelpViewer()
       return;
     }
     viewer->show();
+    viewer->FollowModalWindow();
     viewer->raise();
     viewer->activateWindow();
   });

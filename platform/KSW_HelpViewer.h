@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QHelpEngine;
+class QTreeView;
 
 class THelpBrowser : public QTextBrowser {
   Q_OBJECT
@@ -28,11 +29,22 @@ public:
   QUrl TopicUrl(int context) const;
   bool ShowContext(int context);
   QUrl CurrentUrl() const;
+  // The contents tree beside the page; one click on an entry opens its page.
+  QTreeView *Contents() const;
+  // Keeps the window usable while a modal dialog runs: a window that belongs to the top modal
+  // one is not blocked by it, so the help window becomes a transient of that dialog.
+  void FollowModalWindow();
+
+protected:
+  bool event(QEvent *event) override;
 
 private:
+  void OpenContentsEntry(const QModelIndex &index);
+
   QHelpEngine *FEngine = nullptr;
   THelpBrowser *FBrowser = nullptr;
   bool FValid = false;
+  QMetaObject::Connection FModalHidden;
 };
 
 // Routes ShowHelp to one help window, created on first use from the program's help file.

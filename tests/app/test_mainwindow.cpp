@@ -1,3 +1,4 @@
+#include "TestPrinters.h"
 #include "TestSupport.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_DLG_Login.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
+#include <optional>
 
 Q_DECLARE_METATYPE(TFrameKeyTyp)
 
@@ -44,6 +47,7 @@ class TestMainWindow : public QObject {
   Q_OBJECT
 
   static QString DefaultBook() { return DataPath + QStringLiteral("Mein_Vermögen.kxb"); }
+  static QString PrinterWarning() { return QStringLiteral("Es wurde kein Drucker gefunden!"); }
   // A file with the book's extension that is no SQLite database.
   static QString WriteNoDatabase(const QString &path)
   {
@@ -52,12 +56,26 @@ class TestMainWindow : public QObject {
       f.write(QByteArray(4096, 'B'));
     return path;
   }
+  // One start and close in the fresh home: folders, default book and settings file exist afterwards,
+  // and the program-wide paths point into this home.
+  static void FirstStart()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.close();
+  }
+
+  std::optional<TFixedPrinters> FPrinters;
 
 private slots:
-  void initTestCase()
+  void initTestCase() { qRegisterMetaType<TFrameKeyTyp>(); }
+
+  // Every function starts in a home of its own on a machine with one printer.
+  void init()
   {
     UsePrivateHome();
-    qRegisterMetaType<TFrameKeyTyp>();
+    FPrinters.reset();
+    FPrinters.emplace(QStringList{QStringLiteral("Laser")}, QStringLiteral("Laser"));
   }
 
   void firstStartCreatesFoldersAndBookThenCloseWritesSettings()
@@ -77,9 +95,8 @@ private slots:
       QCOMPARE(w.StatusCaption(), DBPath);
       QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
       QVERIFY(!QFile::exists(SettingsFile));
-      // Only the printer warning may appear on a machine without printers; the help file is found.
-      for (const TMsgRequest &m : msgs.Messages)
-        QVERIFY2(m.Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")), qPrintable(m.Text));
+      // With a printer and the help file beside the program, the first start says nothing.
+      QCOMPARE(msgs.Texts(), QStringList());
       w.move(120, 90);
       w.resize(1010, 720);
       w.close();
@@ -94,19 +111,62 @@ private slots:
   void nextStartReopensSameBookAtSamePosition()
   {
     TMsgRecorder msgs;
+    {
+      TForm_Tallivo first;
+      first.move(120, 90);
+      first.resize(1010, 720);
+      first.close();
+    }
+    DBPath.clear();
     TForm_Tallivo w;
     QCOMPARE(DBPath, DefaultBook());
     QCOMPARE(w.size(), QSize(1010, 720));
     QCOMPARE(w.pos(), QPoint(120, 90));
   }
 
+  void printerWarningOnlyWithoutPrinters_data()
+  {
+    QTest::addColumn<QStringList>("printers");
+    QTest::addColumn<QString>("defaultPrinter");
+    QTest::addColumn<int>("storedIndex");  // -2: no settings file yet
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<int>("index");
+    const QStringList two{"Laser", "Tinte"};
+    QTest::newRow("no printer: warning, index -1") << QStringList() << QString() << -2 << true << -1;
+    QTest::newRow("no printer: warning, stored index kept") << QStringList() << QString() << 1 << true << 1;
+    QTest::newRow("printers: the system's default") << two << "Tinte" << -2 << false << 1;
+    QTest::newRow("printers: the stored index") << two << "Tinte" << 0 << false << 0;
+  }
+  void printerWarningOnlyWithoutPrinters()
+  {
+    QFETCH(QStringList, printers);
+    QFETCH(QString, defaultPrinter);
+    QFETCH(int, storedIndex);
+    QFETCH(bool, warned);
+    QFETCH(int, index);
+    if (storedIndex != -2) {
+      FirstStart();
+      TIniFile(SettingsFile).WriteInteger("PRINTER", "Index", storedIndex);
+    }
+    TFixedPrinters fixed(printers, defaultPrinter);
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    QCOMPARE(msgs.Texts().size(), warned ? 1 : 0);
+    if (warned) {
+      QVERIFY(msgs.Texts().first().startsWith(PrinterWarning()));
+      QCOMPARE(msgs.Messages.first().DlgType, mtInformation);
+    }
+    QCOMPARE(PrinterIndex, index);
+  }
+
   void vanishedBookFallsBackToDefaultSilently()
   {
+    FirstStart();
     TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
     TMsgRecorder msgs;
     TForm_Tallivo w;
     QCOMPARE(DBPath, DefaultBook());
-    QVERIFY(!msgs.Texts().join('\n').contains(QStringLiteral("Vermögensbuch")));
+    QCOMPARE(msgs.Texts(), QStringList());
   }
 
   void unreachableNetworkFolderAsks_data()
@@ -124,15 +184,13 @@ private slots:
   {
     QFETCH(int, answer);
     QFETCH(QStringList, texts);
+    FirstStart();
     TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
     TIniFile(SettingsFile).WriteInteger("WINDOW", "Width", 600);
     TMsgRecorder msgs;
-    // The printer warning of a machine without printers comes first and is answered OK.
-    msgs.Answers << mbOK << TMsgButton(answer) << mbOK;
+    msgs.TextAnswers[QStringLiteral("Verbindung zum Netzwerkordner")] = TMsgButton(answer);
     TForm_Tallivo w;
-    QStringList shown = msgs.Texts();
-    shown.removeIf([](const QString &t) { return t.startsWith(QStringLiteral("Es wurde kein Drucker")); });
-    QCOMPARE(shown, texts);
+    QCOMPARE(msgs.Texts(), texts);
     QCOMPARE(DBPath, DefaultBook());
     QVERIFY(w.width() >= 850);
   }
@@ -250,6 +308,40 @@ private slots:
     QCOMPARE(w.ActiveFrame()->FSQLConnection, &w.Connection());
   }
 
+  void toolBarAccessLetters_data()
+  {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("view");  // -1: the window closes
+    QTest::newRow("Alt+S Startseite") << int(Qt::Key_S) << int(TViewKind::Startseite);
+    QTest::newRow("Alt+K Kategorien") << int(Qt::Key_K) << int(TViewKind::Kategorien);
+    QTest::newRow("Alt+B Buchungen") << int(Qt::Key_B) << int(TViewKind::Buchungen);
+    QTest::newRow("Alt+R Berichte") << int(Qt::Key_R) << int(TViewKind::Berichte);
+    QTest::newRow("Alt+A Auswertung") << int(Qt::Key_A) << int(TViewKind::Auswertung);
+    QTest::newRow("Alt+E Beenden") << int(Qt::Key_E) << -1;
+  }
+  void toolBarAccessLetters()
+  {
+    QFETCH(int, key);
+    QFETCH(int, view);
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.ShowView(view == int(TViewKind::Startseite) ? TViewKind::Kategorien : TViewKind::Startseite);
+    QTest::keyClick(&w, Qt::Key(key), Qt::AltModifier);
+    if (view < 0)
+      QTRY_VERIFY(!w.isVisible());
+    else
+      QTRY_COMPARE(w.ActiveViewKind(), TViewKind(view));
+    // The buttons show their captions with the access letter, which the style underlines.
+    QToolButton *button = nullptr;
+    for (QToolButton *b : w.findChildren<QToolButton *>())
+      if (b->defaultAction() == w.TB_Berichte)
+        button = b;
+    QVERIFY(button);
+    QCOMPARE(button->text(), QStringLiteral("   Be&richte   "));
+  }
+
   void helpContextFollowsShownView()
   {
     TMsgRecorder msgs;
@@ -270,6 +362,7 @@ private slots:
 
   void protectedBookAsksForItsPassword()
   {
+    FirstStart();
     {
       Database db;
       db.Connect(DataPath + "Geschuetzt.kxb");
@@ -299,9 +392,8 @@ private slots:
       TForm_Tallivo w;
       QCOMPARE(w.Connection().IsOpen(), right);
       QCOMPARE(w.EndRequested(), !right);
-      QCOMPARE(msgs.Texts().contains(QStringLiteral("Kein Zugriff auf die Datenbank!")), !right);
+      QCOMPARE(msgs.Texts(), right ? QStringList() : QStringList{"Kein Zugriff auf die Datenbank!"});
     }
-    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", DefaultBook());
   }
 
   void passwordCommandNeedsAnOpenBook()
@@ -351,6 +443,7 @@ private slots:
     TFileDialogAnswers files;
     TForm_Tallivo w;
     const QString current = DBPath;
+    QVERIFY(QFile::copy(current, DataPath + "Depot.kxb"));
     msgs.Clear();
     files.Answers << DataPath + "Depot.kxb";
     w.mDatei_NewClick();
@@ -398,27 +491,20 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString before = DBPath;
     w.ShowView(TViewKind::Buchungen);
     auto *frame = qobject_cast<TFrame_Buchungen *>(w.ActiveFrame());
     QVERIFY(frame);
     frame->Editor->Edit_Betrag->setText(QStringLiteral("12"));
     QVERIFY(frame->Editor->FChangeDaten);
     msgs.Clear();
-    // Closing the question without an answer keeps the book and the changes.
-    msgs.Answers << mbCancel;
-    files.Answers << DataPath + "Depot.kxb";
-    w.mDatei_OpenClick();
-    QCOMPARE(msgs.Texts(), QStringList{"Sollen die Änderungen jetzt gespeichert werden?"});
-    QCOMPARE(DBPath, before);
-    QVERIFY(frame->Editor->FChangeDaten);
-    // No drops them, then the other book opens.
-    msgs.Clear();
-    msgs.Answers << mbNo;
+    // The question offers Yes and No only (Escape and the close box mean No); No drops the changes,
+    // then the other book opens.
+    const QString question = QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?");
+    msgs.TextAnswers[question] = mbNo;
     files.Answers << DataPath + "Depot.kxb";
     w.mDatei_OpenClick();
     QCOMPARE(DBPath, DataPath + "Depot.kxb");
-    QCOMPARE(msgs.Messages.size(), 1);
+    QCOMPARE(msgs.Texts(), QStringList{question});
   }
 
   void backupCommand()
@@ -449,7 +535,7 @@ private slots:
 
     // Existing target: asked first; No leaves it alone.
     msgs.Clear();
-    msgs.Answers << mbNo;
+    msgs.TextAnswers[QStringLiteral("überschrieben")] = mbNo;
     files.Answers << folder;
     w.mDatei_BackupClick();
     QCOMPARE(msgs.Texts(), QStringList{"Die Datei \"" + name + "\" existiert bereits! Soll die Datei überschrieben werden?"});

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -12,13 +13,29 @@ TMsgRecorder::TMsgRecorder()
 {
   SetMsgHandler([this](const TMsgRequest &r) {
     Messages.append(r);
-    if (!Answers.isEmpty())
-      return Answers.takeFirst();
-    for (TMsgButton b : {mbOK, mbYes, mbNo, mbCancel})
-      if (r.Buttons & b)
-        return b;
-    return mbOK;
+    return Answer(r);
   });
+}
+
+TMsgButton TMsgRecorder::Answer(const TMsgRequest &r)
+{
+  QString fragment;
+  for (auto it = TextAnswers.cbegin(); it != TextAnswers.cend(); ++it)
+    if (r.Text.contains(it.key()) && it.key().size() > fragment.size())
+      fragment = it.key();
+  if (!fragment.isEmpty()) {
+    const TMsgButton b = TextAnswers.value(fragment);
+    if (!(r.Buttons & b))
+      QTest::qFail(qPrintable(QStringLiteral("answer not offered for: ") + r.Text), __FILE__, __LINE__);
+    return b;
+  }
+  if (!Answers.isEmpty())
+    return Answers.takeFirst();
+  Defaulted.append(r.Text);
+  for (TMsgButton b : {mbOK, mbYes, mbNo, mbCancel})
+    if (r.Buttons & b)
+      return b;
+  return mbOK;
 }
 
 TMsgRecorder::~TMsgRecorder()

@@ -1,0 +1,133 @@
+#include "KSW_QtTranslations.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+Q_DECLARE_METATYPE(std::function<QString()>)
+
+namespace {
+QString LineEditMenuEntry(int index)
+{
+  QLineEdit edit;
+  std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+  QStringList texts;
+  for (QAction *a : menu->actions())
+    if (!a->isSeparator())
+      texts << a->text().section(QLatin1Char('\t'), 0, 0);
+  return texts.value(index);
+}
+
+QString FileDialogLabel(QFileDialog::FileMode mode, const char *name)
+{
+  QFileDialog dlg(nullptr, QStringLiteral("Test"), QDir::tempPath());
+  dlg.setFileMode(mode);
+  auto *label = dlg.findChild<QLabel *>(QLatin1String(name));
+  return label ? label->text() : QStringLiteral("(no label %1)").arg(QLatin1String(name));
+}
+
+QString FileDialogAcceptButton(QFileDialog::AcceptMode mode)
+{
+  QFileDialog dlg(nullptr, QStringLiteral("Test"), QDir::tempPath());
+  dlg.setAcceptMode(mode);
+  auto *box = dlg.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+  return box && !box->buttons().isEmpty() ? box->buttons().first()->text() : QString();
+}
+
+void RemoveAllTranslators()
+{
+  for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+}
+}  // namespace
+
+// Qt's own texts are German with the translations installed, although the system speaks C.
+class TestQtTranslations : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase()
+  {
+    UsePrivateHome();
+    QVERIFY(QLocale::system().language() != QLocale::German);
+  }
+  void init() { RemoveAllTranslators(); }
+
+  void qtTextsTurnGerman_data()
+  {
+    using Text = std::function<QString()>;
+    QTest::addColumn<Text>("text");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("dialog button Cancel") << Text([] {
+      QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+      return box.button(QDialogButtonBox::Cancel)->text();
+    }) << "Cancel" << "Abbrechen";
+    QTest::newRow("input box Cancel") << Text([] {
+      QInputDialog dlg;
+      dlg.show();  // the buttons exist once the box is laid out
+      QString text;
+      for (QPushButton *b : dlg.findChildren<QPushButton *>())
+        if (qobject_cast<QDialogButtonBox *>(b->parentWidget())
+            && static_cast<QDialogButtonBox *>(b->parentWidget())->buttonRole(b) == QDialogButtonBox::RejectRole)
+          text = b->text();
+      return text;
+    }) << "Cancel" << "Abbrechen";
+    QTest::newRow("text field menu: undo") << Text([] { return LineEditMenuEntry(0); }) << "&Undo" << "&Rückgängig";
+    QTest::newRow("text field menu: select all") << Text([] { return LineEditMenuEntry(6); }) << "Select All"
+                                                 << "Alles auswählen";
+    QTest::newRow("file dialog: look in") << Text([] { return FileDialogLabel(QFileDialog::ExistingFile, "lookInLabel"); })
+                                          << "Look in:" << "Suchen in:";
+    QTest::newRow("file dialog: file name") << Text([] { return FileDialogLabel(QFileDialog::AnyFile, "fileNameLabel"); })
+                                            << "File &name:" << "Datei&name:";
+    QTest::newRow("folder picker: folder") << Text([] { return FileDialogLabel(QFileDialog::Directory, "fileNameLabel"); })
+                                           << "Directory:" << "Verzeichnis:";
+    QTest::newRow("save dialog: accept") << Text([] { return FileDialogAcceptButton(QFileDialog::AcceptSave); })
+                                         << "&Save" << "S&peichern";
+  }
+  void qtTextsTurnGerman()
+  {
+    QFETCH(std::function<QString()>, text);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    QCOMPARE(text(), english);
+    QVERIFY(InstallGermanQtTexts());
+    QCOMPARE(text(), german);
+  }
+
+  void secondCallAddsNothingAndDialogsAreQtsOwn()
+  {
+    QVERIFY(InstallGermanQtTexts());
+    const qsizetype installed = qApp->findChildren<QTranslator *>().size();
+    QVERIFY(installed >= 1);
+    QVERIFY(InstallGermanQtTexts());
+    QCOMPARE(qApp->findChildren<QTranslator *>().size(), installed);
+    // A desktop's own file dialog would speak the system's language.
+    QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+  }
+};
+
+int main(int argc, char *argv[])
+{
+  // The user's system speaks no German here, whatever this machine is set to.
+  qputenv("LC_ALL", "C");
+  qputenv("LANG", "C");
+  qputenv("LANGUAGE", "C");
+  QApplication app(argc, argv);
+  TestQtTranslations test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_qttranslations.moc"
