@@ -29,12 +29,13 @@ TDLG_Logindaten::TDLG_Logindaten(QWidget *AOwner, Database *aSQLConnection)
     edit->PlaceLabel();
     SetPasswordVisible(edit, false);
   }
-  CheckBox_ShowPasswort = new TVistaQuadCheckBox(QStringLiteral("Passwort sichtbar machen"), this);
-  CheckBox_ShowPasswort->move(20, 190);
-  CheckBox_Aktiv = new TVistaQuadCheckBox(QStringLiteral("Passwortschutz aktivieren"), this);
-  CheckBox_Aktiv->move(20, 214);
+  // The stored password cannot be shown; the line under the fields says what leaving them empty does.
   Label_Hinweis = new QLabel(QStringLiteral("Leere Felder behalten das gespeicherte Passwort."), this);
-  Label_Hinweis->setGeometry(20, 238, 361, 18);
+  Label_Hinweis->setGeometry(20, 180, 361, 18);
+  CheckBox_ShowPasswort = new TVistaQuadCheckBox(QStringLiteral("Passwort sichtbar machen"), this);
+  CheckBox_ShowPasswort->move(20, 204);
+  CheckBox_Aktiv = new TVistaQuadCheckBox(QStringLiteral("Passwortschutz aktivieren"), this);
+  CheckBox_Aktiv->move(20, 228);
   Button_Help = new QPushButton(QStringLiteral("Hilfe"), this);
   Button_Help->setGeometry(20, 260, 86, 27);
   Button_OK = new QPushButton(QStringLiteral("Übernehmen"), this);

@@ -147,7 +147,9 @@ void TFrame_Kategorien::BuildTreePanel()
 
   TabsControl_Kategorien = TabStrip(Panel_Kategorien, {QStringLiteral("Aktiva"), QStringLiteral("Passiva"),
                                                        QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben")});
-  TabsControl_Kategorien->OnChange = [this](TKSWRibbonTabsControl *sender) { TabsControl_KategorienChange(sender); };
+  TabsControl_Kategorien->OnChange = [this](TKSWRibbonTabsControl *sender) {
+    RunCommand([&] { TabsControl_KategorienChange(sender); });
+  };
   box->addWidget(TabsControl_Kategorien);
 
   TreeView_Kategorien = new TKSWTreeView(Panel_Kategorien);
@@ -228,7 +230,9 @@ void TFrame_Kategorien::BuildBilderDokumente()
   box->setSpacing(0);
 
   TabsControl_Bilder_Dokumente = TabStrip(Panel_Bilder_Dokumente, {QStringLiteral("Bilder"), QStringLiteral("Dokumente")});
-  TabsControl_Bilder_Dokumente->OnChange = [this](TKSWRibbonTabsControl *) { TabsControl_Bilder_DokumenteChange(); };
+  TabsControl_Bilder_Dokumente->OnChange = [this](TKSWRibbonTabsControl *) {
+    RunCommand([this] { TabsControl_Bilder_DokumenteChange(); });
+  };
   box->addWidget(TabsControl_Bilder_Dokumente);
 
   Panel_Bilder = new QWidget(Panel_Bilder_Dokumente);
