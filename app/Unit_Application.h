@@ -1,6 +1,6 @@
 #pragma once
-// The application object; its notify() is the general error display: an error that no routine
-// caught is shown in an error box and the program goes on.
+// The application object. Commands catch their own errors (RunCommand); notify() is only the last
+// net for an error that escaped one: it is shown like any other and the program goes on.
 
 #include <QApplication>
 
@@ -10,5 +10,3 @@ public:
   TApplication(int &argc, char **argv);
   bool notify(QObject *receiver, QEvent *event) override;
 };
-
-void ShowGeneralError(const QString &text);

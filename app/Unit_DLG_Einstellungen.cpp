@@ -1,6 +1,7 @@
 #include "Unit_DLG_Einstellungen.h"
 
 #include "KSWDsgComboBox.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Var.h"
 
@@ -24,8 +25,8 @@ TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner) : QDialog(AOwner)
   Button_OK->setDefault(true);
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
   Button_Cancel->setGeometry(279, 146, 86, 27);
-  connect(Button3, &QPushButton::clicked, this, [] { ShowHelp(1006); });
-  connect(Button_OK, &QPushButton::clicked, this, &TDLG_Einstellungen::Button_OKClick);
+  connect(Button3, &QPushButton::clicked, this, Guarded([] { ShowHelp(1006); }));
+  connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Einstellungen::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   int index = 0;

@@ -1,6 +1,8 @@
 #include "Unit_DLG_Login.h"
 
 #include "KSWDsgLabeledEdit.h"
+#include "Unit_BusyCursor.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DialogParts.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Login.h"
@@ -32,7 +34,7 @@ TDLG_Login::TDLG_Login(QWidget *AOwner, Database *aSQLConnection)
   Button_OK->setDefault(true);
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
   Button_Cancel->setGeometry(295, 226, 86, 27);
-  connect(Button_OK, &QPushButton::clicked, this, &TDLG_Login::Button_OKClick);
+  connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Login::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(CheckBox_ShowPasswort, &TVistaQuadCheckBox::clicked, this, &TDLG_Login::CheckBox_ShowPasswortClick);
   Edit_Passwort->setFocus();
@@ -45,7 +47,13 @@ void TDLG_Login::CheckBox_ShowPasswortClick()
 
 void TDLG_Login::Button_OKClick()
 {
-  if (CheckPassword(*FSQLConnection, Edit_Passwort->text()))
+  bool matches = false;
+  {
+    // The check is slow on purpose (about a second).
+    TBusyCursor busy;
+    matches = CheckPassword(*FSQLConnection, Edit_Passwort->text());
+  }
+  if (matches)
     accept();
   else
     ShowError(QStringLiteral("Bitte geben Sie ein gültiges Passwort ein!"));

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class Database;
+class QLabel;
 class QPushButton;
 class TDialogTitle;
 class TKSWDsgLabeledEdit;
@@ -19,6 +20,7 @@ public:
   TKSWDsgLabeledEdit *Edit_Passwort_Check = nullptr;
   TVistaQuadCheckBox *CheckBox_ShowPasswort = nullptr;
   TVistaQuadCheckBox *CheckBox_Aktiv = nullptr;
+  QLabel *Label_Hinweis = nullptr;
   QPushButton *Button_Help = nullptr;
   QPushButton *Button_OK = nullptr;
   QPushButton *Button_Cancel = nullptr;

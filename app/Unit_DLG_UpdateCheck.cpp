@@ -4,6 +4,7 @@
 #include "KSW_HttpFetch.h"
 #include "KSW_Shell.h"
 #include "Unit_BusyCursor.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DialogParts.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_UpdateInfo.h"
@@ -37,11 +38,19 @@ TDLG_UpdateCheck::TDLG_UpdateCheck(QWidget *AOwner, bool &AUpdateOK, bool &ADisc
   Button_Website->setGeometry(20, 380, 86, 27);
   Button_Download = new QPushButton(QStringLiteral("Download"), this);
   Button_Download->setGeometry(256, 380, 86, 27);
+#ifdef Q_OS_WIN
   Button_Download->setToolTip(QStringLiteral("Installationsdatei herunterladen"));
+#else
+  Button_Download->setToolTip(QStringLiteral("Download-Seite öffnen"));
+#endif
   Button_Close = new QPushButton(QStringLiteral("Schließen"), this);
   Button_Close->setGeometry(351, 380, 86, 27);
-  connect(Button_Website, &QPushButton::clicked, this, &TDLG_UpdateCheck::Button_WebsiteClick);
-  connect(Button_Download, &QPushButton::clicked, this, &TDLG_UpdateCheck::Button_DownloadClick);
+  // Enter only closes; the web page and the download open on a deliberate click.
+  Button_Close->setDefault(true);
+  Button_Website->setAutoDefault(false);
+  Button_Download->setAutoDefault(false);
+  connect(Button_Website, &QPushButton::clicked, this, Guarded(this, &TDLG_UpdateCheck::Button_WebsiteClick));
+  connect(Button_Download, &QPushButton::clicked, this, Guarded(this, &TDLG_UpdateCheck::Button_DownloadClick));
   connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
 
   FDisconnectQuery = ADisconnectQuery;
@@ -80,8 +89,10 @@ bool TDLG_UpdateCheck::FetchUpdateInfo(bool &VersionDiffers)
 
 void TDLG_UpdateCheck::Button_DownloadClick()
 {
+#ifdef Q_OS_WIN
   ShowInfo(QStringLiteral("Bitte beenden Sie nach dem Download das Programm Tallivo und starten Sie die geladene Installationsdatei."));
-  ShellOpen(MakerUrl(QStringLiteral("/downloads/Tallivo_64bit_Setup.exe")));
+#endif
+  ShellOpen(DownloadUrl());
 }
 
 void TDLG_UpdateCheck::Button_WebsiteClick()

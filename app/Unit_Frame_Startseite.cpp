@@ -2,6 +2,7 @@
 
 #include "KSWLinkLabel.h"
 #include "KSWUrlLabel.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_UpdateInfo.h"
 
@@ -86,15 +87,15 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner) : TViewFrame(AOwner)
   right->addStretch(1);
   layout->addWidget(panel);
 
-  connect(LinkLabel_Startseite_New, &TKSWLinkLabel::clicked, this, [this] {
+  connect(LinkLabel_Startseite_New, &TKSWLinkLabel::clicked, this, Guarded([this] {
     if (OnExtClickEvent)
       OnExtClickEvent(this, cmNew);
-  });
-  connect(LinkLabel_Startseite_Open, &TKSWLinkLabel::clicked, this, [this] {
+  }));
+  connect(LinkLabel_Startseite_Open, &TKSWLinkLabel::clicked, this, Guarded([this] {
     if (OnExtClickEvent)
       OnExtClickEvent(this, cmOpen);
-  });
-  connect(LinkLabel_Startseite_Hilfe, &TKSWLinkLabel::clicked, this, [] { ShowHelp(1000); });
+  }));
+  connect(LinkLabel_Startseite_Hilfe, &TKSWLinkLabel::clicked, this, Guarded([] { ShowHelp(1000); }));
 }
 
 bool TFrame_Startseite::LadeStartseite()

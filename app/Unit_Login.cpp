@@ -11,6 +11,7 @@ const char *const LoginID = "LG000001";
 const char *const Method = "pbkdf2-sha256";
 constexpr int Rounds = 150000;
 constexpr int SaltBytes = 16;
+constexpr int MaxSaltBytes = 64;
 constexpr int HashBytes = 32;
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int rounds)
@@ -55,13 +56,17 @@ bool VerifyPasswordHash(const QString &password, const QString &stored)
   const QStringList parts = stored.split(QLatin1Char('$'));
   if (parts.size() != 4 || parts.at(0) != QLatin1String(Method))
     return false;
+  // The record comes from the file, which anyone may have written: more rounds than this program
+  // writes would freeze the prompt for hours, so such a record matches no password.
   bool ok = false;
   const int rounds = parts.at(1).toInt(&ok);
-  if (!ok || rounds < 1)
+  if (!ok || rounds < 1 || rounds > Rounds)
     return false;
   const QByteArray salt = QByteArray::fromBase64(parts.at(2).toLatin1());
   const QByteArray expected = QByteArray::fromBase64(parts.at(3).toLatin1());
-  return !expected.isEmpty() && SameBytes(Derive(password, salt, rounds), expected);
+  if (salt.isEmpty() || salt.size() > MaxSaltBytes || expected.size() != HashBytes)
+    return false;
+  return SameBytes(Derive(password, salt, rounds), expected);
 }
 
 bool EnsureLoginRecord(Database &db)

@@ -20,5 +20,6 @@ bool CheckPassword(Database &db, const QString &typed);
 bool SavePassword(Database &db, const QString &password, bool active, bool keepStored = false);
 
 // The stored form: "pbkdf2-sha256$<rounds>$<salt, base64>$<hash, base64>"; the empty text stays empty.
+// A record with more rounds than this program writes matches no password (it would freeze the prompt).
 QString HashPassword(const QString &password);
 bool VerifyPasswordHash(const QString &password, const QString &stored);

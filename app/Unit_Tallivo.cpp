@@ -5,6 +5,7 @@
 #include "KSWToolBar.h"
 #include "KSW_Shell.h"
 #include "KSW_ViewFrame.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DLG_Einstellungen.h"
 #include "Unit_DLG_Info.h"
 #include "Unit_DLG_Logindaten.h"
@@ -101,18 +102,18 @@ void TForm_Tallivo::BuildMenu()
   for (QMenu *m : {mDatei, mOptionen, mHilfe})
     m->setToolTipsVisible(true);
 
-  connect(mDatei_New, &QAction::triggered, this, &TForm_Tallivo::mDatei_NewClick);
-  connect(mDatei_Open, &QAction::triggered, this, &TForm_Tallivo::mDatei_OpenClick);
-  connect(mDatei_Explore, &QAction::triggered, this, &TForm_Tallivo::mDatei_ExploreClick);
-  connect(mDatei_Backup, &QAction::triggered, this, &TForm_Tallivo::mDatei_BackupClick);
-  connect(mDatei_Beenden, &QAction::triggered, this, &QWidget::close);
-  connect(mHilfe_Themen, &QAction::triggered, this, &TForm_Tallivo::mHilfe_ThemenClick);
-  connect(mHilfe_Steps, &QAction::triggered, this, [] { ShowHelp(1001); });
-  connect(mHilfe_Kestrowe, &QAction::triggered, this, [] { ShellOpen(MakerUrl(QStringLiteral("/"))); });
-  connect(mDatei_Passwort, &QAction::triggered, this, &TForm_Tallivo::mDatei_PasswortClick);
-  connect(mEinstellungen, &QAction::triggered, this, &TForm_Tallivo::mEinstellungenClick);
-  connect(mHilfe_Info, &QAction::triggered, this, &TForm_Tallivo::mHilfe_InfoClick);
-  connect(mHilfe_Update, &QAction::triggered, this, [this] { RunUpdateCheck(this); });
+  connect(mDatei_New, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_NewClick));
+  connect(mDatei_Open, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_OpenClick));
+  connect(mDatei_Explore, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_ExploreClick));
+  connect(mDatei_Backup, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_BackupClick));
+  connect(mDatei_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
+  connect(mHilfe_Themen, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mHilfe_ThemenClick));
+  connect(mHilfe_Steps, &QAction::triggered, this, Guarded([] { ShowHelp(1001); }));
+  connect(mHilfe_Kestrowe, &QAction::triggered, this, Guarded([] { ShellOpen(MakerUrl(QStringLiteral("/"))); }));
+  connect(mDatei_Passwort, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_PasswortClick));
+  connect(mEinstellungen, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mEinstellungenClick));
+  connect(mHilfe_Info, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mHilfe_InfoClick));
+  connect(mHilfe_Update, &QAction::triggered, this, Guarded([this] { RunUpdateCheck(this); }));
 }
 
 void TForm_Tallivo::BuildToolBar()
@@ -145,13 +146,13 @@ void TForm_Tallivo::BuildToolBar()
   ToolBar_Tallivo->addSeparator();
   TB_Beenden = add(QStringLiteral("   B&eenden   "), QStringLiteral("Programm beenden"), QStringLiteral("beenden"), false);
 
-  connect(TB_Startseite, &QAction::triggered, this, [this] { ShowView(TViewKind::Startseite); });
-  connect(TB_Kategorien, &QAction::triggered, this, [this] { ShowView(TViewKind::Kategorien); });
-  connect(TB_Buchungen, &QAction::triggered, this, [this] { ShowView(TViewKind::Buchungen); });
-  connect(TB_Berichte, &QAction::triggered, this, [this] { ShowView(TViewKind::Berichte); });
-  connect(TB_Auswertung, &QAction::triggered, this, [this] { ShowView(TViewKind::Auswertung); });
-  connect(TB_Hilfe, &QAction::triggered, this, [] { ShowHelp(1000); });
-  connect(TB_Beenden, &QAction::triggered, this, &QWidget::close);
+  connect(TB_Startseite, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Startseite); }));
+  connect(TB_Kategorien, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Kategorien); }));
+  connect(TB_Buchungen, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Buchungen); }));
+  connect(TB_Berichte, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Berichte); }));
+  connect(TB_Auswertung, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Auswertung); }));
+  connect(TB_Hilfe, &QAction::triggered, this, Guarded([] { ShowHelp(1000); }));
+  connect(TB_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
 }
 
 void TForm_Tallivo::BuildStatusPanel()

@@ -30,15 +30,35 @@ QString MakerUrl(const QString &path)
   return MakerBaseUrl() + path;
 }
 
+QString DownloadUrl()
+{
+#ifdef Q_OS_WIN
+  return MakerUrl(QStringLiteral("/downloads/Tallivo_64bit_Setup.exe"));
+#else
+  // The installer is a Windows program; elsewhere the page lists what there is to download.
+  return MakerUrl(QStringLiteral("/download.htm"));
+#endif
+}
+
+QString DecodeUpdateText(const QByteArray &body)
+{
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString text = utf8.decode(body);
+  if (!utf8.hasError())
+    return text;
+  // A file saved by a Windows editor is in the Windows code page; every byte is a character there.
+  QStringDecoder cp1252("windows-1252");
+  if (cp1252.isValid())
+    return cp1252.decode(body);
+  return QString::fromLatin1(body);
+}
+
 bool ParseUpdateInfo(const QByteArray &body, TUpdateInfo &info)
 {
   info = TUpdateInfo();
   if (body.contains('\0'))
     return false;
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder.decode(body);
-  if (decoder.hasError())
-    return false;
+  const QString text = DecodeUpdateText(body);
   if (!text.isEmpty()) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
     QStringList lines = text.split(lineEnd);

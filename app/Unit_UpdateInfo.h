@@ -18,5 +18,10 @@ struct TUpdateInfo {
   bool VersionDiffers = false;
 };
 
-// False when the body is no text (NUL bytes or no valid UTF-8), so nothing is shown from it.
+// What "Download" opens: the installer on Windows, the maker's download page elsewhere.
+QString DownloadUrl();
+
+// UTF-8 text, or Windows-1252 when the bytes are no valid UTF-8.
+QString DecodeUpdateText(const QByteArray &body);
+// False when the body is no text (NUL bytes), so nothing is shown from it.
 bool ParseUpdateInfo(const QByteArray &body, TUpdateInfo &info);

@@ -172,7 +172,7 @@ void TKategorieListe::Lade(Database &db, int art)
   {
     QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=") + k
                          + QStringLiteral(" ORDER BY Bezeichnung ASC"));
-    while (q.next()) {
+    while (NextRow(q)) {
       if (!q.value(QStringLiteral("Unterkat_ID")).toString().trimmed().isEmpty())
         continue;
       const QString name = q.value(QStringLiteral("Bezeichnung")).toString();
@@ -182,7 +182,7 @@ void TKategorieListe::Lade(Database &db, int art)
   {
     QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=") + k
                          + QStringLiteral(" ORDER BY Bezeichnung DESC"));
-    while (q.next()) {
+    while (NextRow(q)) {
       const QString main = q.value(QStringLiteral("Unterkat_ID")).toString();
       if (main.trimmed().isEmpty())
         continue;

@@ -48,7 +48,7 @@ TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDa
   TBuchungsSummen result;
   const TSqlAnweisung a = SummenAnweisung(f, heute);
   QSqlQuery q = db.Run(a.Text, a.Params);
-  if (!q.next())
+  if (!NextRow(q))
     return result;
   int column = 0;
   for (int art = 1; art <= 4; ++art) {

@@ -1,5 +1,6 @@
 #include "Unit_DLG_Liste.h"
 
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_Listen.h"
 #include "Unit_Func_Msg.h"
 
@@ -68,15 +69,15 @@ TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLC
   grid->addLayout(tools, 0, 1);
   grid->addLayout(buttons, 1, 0, 1, 2);
 
-  connect(Button_Add, &QToolButton::clicked, this, &TDLG_Liste::Button_AddClick);
-  connect(Button_Edit, &QToolButton::clicked, this, &TDLG_Liste::Button_EditClick);
-  connect(Button_Up, &QToolButton::clicked, this, &TDLG_Liste::Button_UpClick);
-  connect(Button_Down, &QToolButton::clicked, this, &TDLG_Liste::Button_DownClick);
-  connect(Button_Delete, &QToolButton::clicked, this, &TDLG_Liste::Button_DeleteClick);
-  connect(Button_Save, &QPushButton::clicked, this, &TDLG_Liste::Button_SaveClick);
-  connect(Button_Cancel, &QPushButton::clicked, this, &TDLG_Liste::Button_CancelClick);
-  connect(Button_Help, &QPushButton::clicked, this, &TDLG_Liste::Button_HelpClick);
-  connect(ListBox_Liste, &QListWidget::itemDoubleClicked, this, &TDLG_Liste::Button_EditClick);
+  connect(Button_Add, &QToolButton::clicked, this, Guarded(this, &TDLG_Liste::Button_AddClick));
+  connect(Button_Edit, &QToolButton::clicked, this, Guarded(this, &TDLG_Liste::Button_EditClick));
+  connect(Button_Up, &QToolButton::clicked, this, Guarded(this, &TDLG_Liste::Button_UpClick));
+  connect(Button_Down, &QToolButton::clicked, this, Guarded(this, &TDLG_Liste::Button_DownClick));
+  connect(Button_Delete, &QToolButton::clicked, this, Guarded(this, &TDLG_Liste::Button_DeleteClick));
+  connect(Button_Save, &QPushButton::clicked, this, Guarded(this, &TDLG_Liste::Button_SaveClick));
+  connect(Button_Cancel, &QPushButton::clicked, this, Guarded(this, &TDLG_Liste::Button_CancelClick));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded(this, &TDLG_Liste::Button_HelpClick));
+  connect(ListBox_Liste, &QListWidget::itemDoubleClicked, this, Guarded(this, &TDLG_Liste::Button_EditClick));
   connect(&Timer1, &QTimer::timeout, this, &TDLG_Liste::Timer1Timer);
 
   QStringList entries;

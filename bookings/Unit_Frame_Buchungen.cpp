@@ -5,6 +5,7 @@
 #include "KSWToolBar.h"
 #include "Unit_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Buchungen_Ansicht.h"
 #include "Unit_Frame_Buchungen_Chart.h"
@@ -123,9 +124,9 @@ void TFrame_Buchungen::BuildLayout()
   StringGrid_Buchen = new TBuchungenGrid(FModel, Panel_Grid_Ansicht);
   StringGrid_Buchen->Delegate()->IsLocked = [this]() { return FChangeLocked; };
   StringGrid_Buchen->AuswahlErlaubt = [this](int r) { return AuswahlErlaubt(r); };
-  connect(StringGrid_Buchen, &TBuchungenGrid::ZeileGewechselt, this, &TFrame_Buchungen::ZeileGewaehlt);
+  connect(StringGrid_Buchen, &TBuchungenGrid::ZeileGewechselt, this, Guarded(this, &TFrame_Buchungen::ZeileGewaehlt));
   Panel_Ansicht = new TBuchungenAnsicht(Panel_Grid_Ansicht);
-  connect(Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert, this, &TFrame_Buchungen::FilterGeaendert);
+  connect(Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert, this, Guarded(this, &TFrame_Buchungen::FilterGeaendert));
   row->addWidget(StringGrid_Buchen, 1);
   row->addWidget(Panel_Ansicht);
   gridPanel->addLayout(row, 1);
@@ -146,8 +147,8 @@ void TFrame_Buchungen::BuildLayout()
   TB_Buchen_Export->setToolTip(QStringLiteral("Buchungen als CSV-Datei exportieren"));
   TB_Buchen_Print->setEnabled(false);
   TB_Buchen_Export->setEnabled(false);
-  connect(TB_Buchen_Print, &QAction::triggered, this, &TFrame_Buchungen::TB_Buchen_PrintClick);
-  connect(TB_Buchen_Export, &QAction::triggered, this, &TFrame_Buchungen::TB_Buchen_ExportClick);
+  connect(TB_Buchen_Print, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_PrintClick));
+  connect(TB_Buchen_Export, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_ExportClick));
   gridPanel->addWidget(ToolBar_Buchen);
   main->addWidget(Panel_Grid_Ansicht, 1);
 }

@@ -4,6 +4,7 @@
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_Buchungen_Model.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DLG_Liste.h"
 #include "Unit_Func_Format.h"
 #include "Unit_Func_Listen.h"
@@ -141,12 +142,12 @@ TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) 
   connect(ComboBox_Kategorie, qOverload<int>(&QComboBox::currentIndexChanged), this, &TBuchungenEditor::Geaendert);
   connect(Edit_Beleg, &QLineEdit::textChanged, this, &TBuchungenEditor::Geaendert);
   connect(Edit_Betrag, &QLineEdit::textChanged, this, &TBuchungenEditor::Geaendert);
-  connect(Button_Buchung_Save, &QPushButton::clicked, this, &TBuchungenEditor::Button_Buchung_SaveClick);
-  connect(Button_Buchung_SaveAsNew, &QPushButton::clicked, this, &TBuchungenEditor::Button_Buchung_SaveAsNewClick);
-  connect(Button_Buchung_Delete, &QPushButton::clicked, this, &TBuchungenEditor::Button_Buchung_DeleteClick);
-  connect(Button_Buchung_Copy, &QToolButton::clicked, this, &TBuchungenEditor::Button_Buchung_CopyClick);
-  connect(Button_Buchung_Paste, &QToolButton::clicked, this, &TBuchungenEditor::Button_Buchung_PasteClick);
-  connect(Button_Buchungstext_Liste, &QToolButton::clicked, this, &TBuchungenEditor::Button_Buchungstext_ListeClick);
+  connect(Button_Buchung_Save, &QPushButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchung_SaveClick));
+  connect(Button_Buchung_SaveAsNew, &QPushButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchung_SaveAsNewClick));
+  connect(Button_Buchung_Delete, &QPushButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchung_DeleteClick));
+  connect(Button_Buchung_Copy, &QToolButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchung_CopyClick));
+  connect(Button_Buchung_Paste, &QToolButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchung_PasteClick));
+  connect(Button_Buchungstext_Liste, &QToolButton::clicked, this, Guarded(this, &TBuchungenEditor::Button_Buchungstext_ListeClick));
 }
 
 void TBuchungenEditor::Geaendert()

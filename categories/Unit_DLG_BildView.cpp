@@ -1,6 +1,7 @@
 #include "Unit_DLG_BildView.h"
 
 #include "KSWDsgEdit.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Bilder.h"
 
@@ -59,9 +60,9 @@ TDLG_BildView::TDLG_BildView(QWidget *AOwner, Database *aSQLConnection, const QS
   for (QPushButton *b : {Button_Help, Button_Save, Button_Copy, Button_Close})
     b->setAutoDefault(false);
 
-  connect(Button_Save, &QPushButton::clicked, this, &TDLG_BildView::SpeichereBeschreibung);
-  connect(Button_Copy, &QPushButton::clicked, this, &TDLG_BildView::Button_CopyClick);
-  connect(Button_Help, &QPushButton::clicked, this, [] { ShowHelp(1002); });
+  connect(Button_Save, &QPushButton::clicked, this, Guarded(this, &TDLG_BildView::SpeichereBeschreibung));
+  connect(Button_Copy, &QPushButton::clicked, this, Guarded(this, &TDLG_BildView::Button_CopyClick));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1002); }));
   connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

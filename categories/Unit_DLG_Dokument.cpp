@@ -1,6 +1,7 @@
 #include "Unit_DLG_Dokument.h"
 
 #include "KSWDsgLabeledEdit.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Dokumente.h"
 #include "Unit_Kategorien_Text.h"
@@ -87,10 +88,10 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, Database *aSQLConnection, const QS
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
   Button_Cancel->setGeometry(316, 224, 85, 27);
 
-  connect(Button_Datei, &QPushButton::clicked, this, &TDLG_Dokument::Button_DateiClick);
-  connect(Button_OK, &QPushButton::clicked, this, &TDLG_Dokument::Button_OKClick);
+  connect(Button_Datei, &QPushButton::clicked, this, Guarded(this, &TDLG_Dokument::Button_DateiClick));
+  connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Dokument::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Button_Help, &QPushButton::clicked, this, [] { ShowHelp(1002); });
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1002); }));
   connect(Edit_Datei, &QLineEdit::textChanged, this, &TDLG_Dokument::Edit_DateiChange);
 
   Edit_Bezeichnung->clear();

@@ -38,7 +38,7 @@ bool BeschreibungZaehlerRot(int n)
 bool LadeKategorie(Database &db, const QString &aKategorieID, QString &aBezeichnung, QString &aBeschreibung)
 {
   QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Kategorie_ID=?"), {aKategorieID});
-  if (!q.next())
+  if (!NextRow(q))
     return false;
   aBezeichnung = q.value(QStringLiteral("Bezeichnung")).toString();
   aBeschreibung = q.value(QStringLiteral("Beschreibung")).toString();

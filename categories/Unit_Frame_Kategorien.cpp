@@ -8,6 +8,7 @@
 #include "KSWToolBar.h"
 #include "KSWTreeView.h"
 #include "Unit_BildImage.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_IniFile.h"
 #include "Unit_Kategorien_Icons.h"
 #include "VistaGradPanel.h"
@@ -146,7 +147,9 @@ void TFrame_Kategorien::BuildTreePanel()
 
   TabsControl_Kategorien = TabStrip(Panel_Kategorien, {QStringLiteral("Aktiva"), QStringLiteral("Passiva"),
                                                        QStringLiteral("Einnahmen"), QStringLiteral("Ausgaben")});
-  TabsControl_Kategorien->OnChange = [this](TKSWRibbonTabsControl *sender) { TabsControl_KategorienChange(sender); };
+  TabsControl_Kategorien->OnChange = [this](TKSWRibbonTabsControl *sender) {
+    RunCommand([&] { TabsControl_KategorienChange(sender); });
+  };
   box->addWidget(TabsControl_Kategorien);
 
   TreeView_Kategorien = new TKSWTreeView(Panel_Kategorien);
@@ -156,7 +159,7 @@ void TFrame_Kategorien::BuildTreePanel()
   TreeView_Kategorien->setExpandsOnDoubleClick(false);
   TreeView_Kategorien->setContextMenuPolicy(Qt::CustomContextMenu);
   TreeView_Kategorien->viewport()->installEventFilter(this);
-  connect(TreeView_Kategorien, &QTreeWidget::itemSelectionChanged, this, &TFrame_Kategorien::TreeView_KategorienChange);
+  connect(TreeView_Kategorien, &QTreeWidget::itemSelectionChanged, this, Guarded(this, &TFrame_Kategorien::TreeView_KategorienChange));
   box->addWidget(TreeView_Kategorien, 1);
 
   ToolBar_Tree = ToolBar(Panel_Kategorien, KSWMenuDesigner_Kategorien);
@@ -168,9 +171,9 @@ void TFrame_Kategorien::BuildTreePanel()
   ToolBar_Tree->addSeparator();
   TB_Tree_Delete = ToolButton(ToolBar_Tree, KategorienIconDelete(), QStringLiteral("Löschen"),
                               QStringLiteral("Gewählte Kategorie löschen"));
-  connect(TB_Tree_Add, &QAction::triggered, this, [this] { KategorieBearbeiten(kmNewKategorie); });
-  connect(TB_Tree_Edit, &QAction::triggered, this, &TFrame_Kategorien::TB_Tree_EditClick);
-  connect(TB_Tree_Delete, &QAction::triggered, this, &TFrame_Kategorien::TB_Tree_DeleteClick);
+  connect(TB_Tree_Add, &QAction::triggered, this, Guarded([this] { KategorieBearbeiten(kmNewKategorie); }));
+  connect(TB_Tree_Edit, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Tree_EditClick));
+  connect(TB_Tree_Delete, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Tree_DeleteClick));
   box->addWidget(ToolBar_Tree);
 }
 
@@ -227,7 +230,9 @@ void TFrame_Kategorien::BuildBilderDokumente()
   box->setSpacing(0);
 
   TabsControl_Bilder_Dokumente = TabStrip(Panel_Bilder_Dokumente, {QStringLiteral("Bilder"), QStringLiteral("Dokumente")});
-  TabsControl_Bilder_Dokumente->OnChange = [this](TKSWRibbonTabsControl *) { TabsControl_Bilder_DokumenteChange(); };
+  TabsControl_Bilder_Dokumente->OnChange = [this](TKSWRibbonTabsControl *) {
+    RunCommand([this] { TabsControl_Bilder_DokumenteChange(); });
+  };
   box->addWidget(TabsControl_Bilder_Dokumente);
 
   Panel_Bilder = new QWidget(Panel_Bilder_Dokumente);
@@ -264,7 +269,7 @@ void TFrame_Kategorien::BuildBilderDokumente()
   ListView_Dokumente->AddColumn(QStringLiteral("Datei"), 200);
   ListView_Dokumente->header()->setStretchLastSection(true);
   ListView_Dokumente->installEventFilter(this);
-  connect(ListView_Dokumente, &QTreeWidget::itemDoubleClicked, this, &TFrame_Kategorien::ListView_DokumenteDblClick);
+  connect(ListView_Dokumente, &QTreeWidget::itemDoubleClicked, this, Guarded(this, &TFrame_Kategorien::ListView_DokumenteDblClick));
   dokBox->addWidget(ListView_Dokumente);
   box->addWidget(Panel_Dokumente, 1);
   Panel_Dokumente->hide();
@@ -281,10 +286,10 @@ void TFrame_Kategorien::BuildBilderDokumente()
   TB_Dokumente_Explore_Separator = ToolBar_Bilder_Dokumente->addSeparator();
   TB_Dokumente_Explore = ToolButton(ToolBar_Bilder_Dokumente, KategorienIconFolder(), QStringLiteral("Ordner"),
                                     QStringLiteral("Dokumenteordner im Explorer öffnen"));
-  connect(TB_Bilder_Dokumente_Add, &QAction::triggered, this, &TFrame_Kategorien::TB_Bilder_Dokumente_AddClick);
-  connect(TB_Dokumente_Edit, &QAction::triggered, this, &TFrame_Kategorien::TB_Dokumente_EditClick);
-  connect(TB_Dokumente_Delete, &QAction::triggered, this, &TFrame_Kategorien::TB_Dokumente_DeleteClick);
-  connect(TB_Dokumente_Explore, &QAction::triggered, this, &TFrame_Kategorien::TB_Dokumente_ExploreClick);
+  connect(TB_Bilder_Dokumente_Add, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Bilder_Dokumente_AddClick));
+  connect(TB_Dokumente_Edit, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Dokumente_EditClick));
+  connect(TB_Dokumente_Delete, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Dokumente_DeleteClick));
+  connect(TB_Dokumente_Explore, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Dokumente_ExploreClick));
   box->addWidget(ToolBar_Bilder_Dokumente);
 }
 
@@ -298,10 +303,10 @@ void TFrame_Kategorien::BuildMenus()
   Popup_Tree_Edit = PopupMenu_Kategorien->addAction(KategorienIconEdit(), QStringLiteral("Kategorie &bearbeiten"));
   PopupMenu_Kategorien->addSeparator();
   Popup_Tree_Delete = PopupMenu_Kategorien->addAction(KategorienIconDelete(), QStringLiteral("Kategorie &löschen"));
-  connect(Popup_Tree_Kategorie_New, &QAction::triggered, this, [this] { KategorieBearbeiten(kmNewKategorie); });
-  connect(Popup_Tree_Unterkat_New, &QAction::triggered, this, [this] { KategorieBearbeiten(kmNewUnterkat); });
-  connect(Popup_Tree_Edit, &QAction::triggered, this, &TFrame_Kategorien::TB_Tree_EditClick);
-  connect(Popup_Tree_Delete, &QAction::triggered, this, &TFrame_Kategorien::TB_Tree_DeleteClick);
+  connect(Popup_Tree_Kategorie_New, &QAction::triggered, this, Guarded([this] { KategorieBearbeiten(kmNewKategorie); }));
+  connect(Popup_Tree_Unterkat_New, &QAction::triggered, this, Guarded([this] { KategorieBearbeiten(kmNewUnterkat); }));
+  connect(Popup_Tree_Edit, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Tree_EditClick));
+  connect(Popup_Tree_Delete, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Tree_DeleteClick));
   connect(PopupMenu_Kategorien, &QMenu::aboutToShow, this, &TFrame_Kategorien::PopupMenu_KategorienPopup);
   connect(TreeView_Kategorien, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
     PopupMenu_Kategorien->exec(TreeView_Kategorien->viewport()->mapToGlobal(pos));
@@ -313,9 +318,9 @@ void TFrame_Kategorien::BuildMenus()
   PM_Bilder_View = PopupMenu_Bilder->addAction(KategorienIconView(), QStringLiteral("&Bildbetrachter öffnen"));
   PopupMenu_Bilder->addSeparator();
   PM_Bilder_Delete = PopupMenu_Bilder->addAction(KategorienIconDelete(), QStringLiteral("Bild &entfernen"));
-  connect(PM_Bilder_Add, &QAction::triggered, this, &TFrame_Kategorien::BildHinzufuegen);
-  connect(PM_Bilder_View, &QAction::triggered, this, &TFrame_Kategorien::PM_Bilder_ViewClick);
-  connect(PM_Bilder_Delete, &QAction::triggered, this, &TFrame_Kategorien::PM_Bilder_DeleteClick);
+  connect(PM_Bilder_Add, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::BildHinzufuegen));
+  connect(PM_Bilder_View, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::PM_Bilder_ViewClick));
+  connect(PM_Bilder_Delete, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::PM_Bilder_DeleteClick));
 }
 
 void TFrame_Kategorien::showEvent(QShowEvent *event)

@@ -2,6 +2,7 @@
 
 #include "KSWPopupMenu.h"
 #include "Unit_BildImage.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DLG_BildView.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Func_Msg.h"
@@ -63,8 +64,8 @@ void TFrame_Kategorien::LadeBilder()
     tile->SetKategorieID(id);
     tile->SetBeschreibung(zeile.Beschreibung);
     tile->SetBild(BildDekodieren(zeile.Bild));
-    connect(tile, &TBildImage::Click, this, &TFrame_Kategorien::BildAnzeigen);
-    connect(tile, &TBildImage::PopupRequested, this, &TFrame_Kategorien::ShowBilderPopup);
+    connect(tile, &TBildImage::Click, this, Guarded(this, &TFrame_Kategorien::BildAnzeigen));
+    connect(tile, &TBildImage::PopupRequested, this, Guarded(this, &TFrame_Kategorien::ShowBilderPopup));
     tile->show();
     FBildImage.append(tile);
     x += tile->width() + 4;

@@ -133,7 +133,7 @@ QList<TBildZeile> LadeBildZeilen(Database &db, const QString &aKategorieID)
     return zeilen;
   QSqlQuery q = db.Run(QStringLiteral("SELECT Bild_ID, Beschreibung, Bild FROM tab_bilder WHERE Kategorie_ID=?"),
                        {aKategorieID});
-  while (q.next())
+  while (NextRow(q))
     zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toByteArray()});
   return zeilen;
 }

@@ -9,7 +9,7 @@ QStringList LadeUnterkategorien(Database &db, const QString &aKategorieID)
   QSqlQuery q = db.Run(SqlLines({QStringLiteral("SELECT Kategorie_ID FROM tab_kategorien"),
                                  QStringLiteral("WHERE Unterkat_ID=?")}),
                        {aKategorieID});
-  while (q.next())
+  while (NextRow(q))
     ids << q.value(0).toString();
   return ids;
 }

@@ -29,7 +29,7 @@ QString GetGesamtwert(Database &db, const QString &aKategorieID)
                        }),
                        {aKategorieID, aKategorieID});
   QString summe = null;
-  while (q.next()) {
+  while (NextRow(q)) {
     QString betrag = q.value(1).toString();
     if (betrag.isEmpty())
       betrag = null;
@@ -43,7 +43,7 @@ QString LadeKategorieBeschreibung(Database &db, const QString &aKategorieID)
   if (aKategorieID.trimmed().isEmpty())
     return QString();
   QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Kategorie_ID=?"), {aKategorieID});
-  if (!q.next())
+  if (!NextRow(q))
     return QString();
   return q.value(QStringLiteral("Beschreibung")).toString();
 }

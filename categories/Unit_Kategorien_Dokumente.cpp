@@ -24,7 +24,7 @@ QList<TDokumentZeile> LadeDokumentZeilen(Database &db, const QString &aKategorie
     return zeilen;
   QSqlQuery q = db.Run(QStringLiteral("SELECT Dokument_ID, Bezeichnung, Datei FROM tab_dokumente WHERE Kategorie_ID=?"),
                        {aKategorieID});
-  while (q.next())
+  while (NextRow(q))
     zeilen.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
   return zeilen;
 }
@@ -32,7 +32,7 @@ QList<TDokumentZeile> LadeDokumentZeilen(Database &db, const QString &aKategorie
 bool LadeDokument(Database &db, const QString &aDokumentID, QString &aBezeichnung, QString &aDatei)
 {
   QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_dokumente WHERE Dokument_ID=?"), {aDokumentID});
-  if (!q.next())
+  if (!NextRow(q))
     return false;
   aBezeichnung = q.value(QStringLiteral("Bezeichnung")).toString();
   aDatei = q.value(QStringLiteral("Datei")).toString();
@@ -87,7 +87,7 @@ TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, 
   aZiel.clear();
   QSqlQuery q = db.Run(QStringLiteral("SELECT Datei, Dokument FROM tab_dokumente WHERE Dokument_ID=? AND Dokument IS NOT NULL"),
                        {aDokumentID});
-  if (!q.next())
+  if (!NextRow(q))
     return TDokumentKopie::KeineKopie;
   const QString datei = q.value(0).toString();
   const QByteArray bytes = q.value(1).toByteArray();

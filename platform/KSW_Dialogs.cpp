@@ -23,6 +23,8 @@ TMsgButton RunMessageBox(const TMsgRequest &r)
   PlayMessageSound(r.Sound);
   QMessageBox box(DialogParent());
   box.setText(r.Text);
+  if (!r.Detail.isEmpty())
+    box.setInformativeText(r.Detail);
   switch (r.DlgType) {
   case mtWarning:
     box.setIcon(QMessageBox::Warning);

@@ -1,6 +1,7 @@
 #pragma once
 // What the main window expects of every view: the connection it is handed and the key commands.
 
+#include "Unit_CommandGuard.h"
 #include "Unit_Var.h"
 
 #include <QFrame>
@@ -19,10 +20,11 @@ public:
   // and saves or drops them; false keeps everything as it is.
   virtual bool ConfirmPendingChanges() { return true; }
   // Views that take key commands override OnKeyClicked; the signal lets others watch them arrive.
+  // Each key is a command: what it throws is shown and ends only that command.
   void SendKey(TFrameKeyTyp AKeyTyp)
   {
     emit KeyReceived(AKeyTyp);
-    OnKeyClicked(AKeyTyp);
+    RunCommand([this, AKeyTyp] { OnKeyClicked(AKeyTyp); });
   }
   virtual void OnKeyClicked(TFrameKeyTyp AKeyTyp) { Q_UNUSED(AKeyTyp); }
 

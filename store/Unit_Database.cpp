@@ -18,11 +18,27 @@ QString ErrorText(const QSqlError &e)
     text = QStringLiteral("Unbekannter Datenbankfehler");
   return text;
 }
+
+DatabaseError ErrorOf(const QSqlError &e, const QString &statement)
+{
+  // The SQLite driver reports SQLite's result code as the native code.
+  return DatabaseError(ErrorText(e), statement, e.nativeErrorCode().toInt());
+}
 }  // namespace
 
-DatabaseError::DatabaseError(const QString &message, const QString &statement)
-  : std::runtime_error(message.toStdString()), FMessage(message), FStatement(statement)
+DatabaseError NotOpenError(const QString &statement)
 {
+  const QString text = QStringLiteral("Es ist kein Vermögensbuch geöffnet.");
+  return DatabaseError(text, statement).SetSentence(text);
+}
+
+bool NextRow(QSqlQuery &q)
+{
+  if (q.next())
+    return true;
+  if (q.lastError().isValid())
+    throw ErrorOf(q.lastError(), q.lastQuery());
+  return false;
 }
 
 Database::Database()
@@ -42,10 +58,10 @@ void Database::Connect(const QString &path)
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FName);
   db.setDatabaseName(path);
   if (!db.open()) {
-    const QString text = ErrorText(db.lastError());
+    const DatabaseError error = ErrorOf(db.lastError(), QString());
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(FName);
-    throw DatabaseError(text);
+    throw error;
   }
 }
 
@@ -74,15 +90,15 @@ QSqlDatabase Database::Handle() const
 QSqlQuery Database::Run(const QString &sql, const QVariantList &params)
 {
   if (!IsOpen())
-    throw DatabaseError(QStringLiteral("Es ist kein Vermögensbuch geöffnet."), sql);
+    throw NotOpenError(sql);
   QSqlQuery q(Handle());
   q.setForwardOnly(true);
   if (!q.prepare(sql))
-    throw DatabaseError(ErrorText(q.lastError()), sql);
+    throw ErrorOf(q.lastError(), sql);
   for (int i = 0; i < params.size(); ++i)
     q.bindValue(i, params.at(i));
   if (!q.exec())
-    throw DatabaseError(ErrorText(q.lastError()), sql);
+    throw ErrorOf(q.lastError(), sql);
   return q;
 }
 
@@ -96,38 +112,34 @@ TRows Database::Select(const QString &sql, const QVariantList &params)
   QSqlQuery q = Run(sql, params);
   TRows rows;
   const int columns = q.record().count();
-  while (q.next()) {
+  while (NextRow(q)) {
     TRow row;
     row.reserve(columns);
     for (int c = 0; c < columns; ++c)
       row.append(q.value(c));
     rows.append(row);
   }
-  if (q.lastError().isValid())
-    throw DatabaseError(ErrorText(q.lastError()), sql);
   return rows;
 }
 
 QVariant Database::Value(const QString &sql, const QVariantList &params)
 {
   QSqlQuery q = Run(sql, params);
-  if (q.next())
+  if (NextRow(q))
     return q.value(0);
-  if (q.lastError().isValid())
-    throw DatabaseError(ErrorText(q.lastError()), sql);
   return QVariant();
 }
 
 void Database::Begin()
 {
   if (!Handle().transaction())
-    throw DatabaseError(ErrorText(Handle().lastError()), QStringLiteral("BEGIN"));
+    throw ErrorOf(Handle().lastError(), QStringLiteral("BEGIN"));
 }
 
 void Database::Commit()
 {
   if (!Handle().commit())
-    throw DatabaseError(ErrorText(Handle().lastError()), QStringLiteral("COMMIT"));
+    throw ErrorOf(Handle().lastError(), QStringLiteral("COMMIT"));
 }
 
 void Database::Rollback()

@@ -1,25 +1,15 @@
 #pragma once
 // Thin layer over Qt SQL: one object per open asset book, every value bound, every failure thrown.
 
+#include "Unit_DatabaseError.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <stdexcept>
 
 struct sqlite3;
-
-class DatabaseError : public std::runtime_error {
-public:
-  DatabaseError(const QString &message, const QString &statement = QString());
-  QString Message() const { return FMessage; }
-  QString Statement() const { return FStatement; }
-
-private:
-  QString FMessage;
-  QString FStatement;
-};
 
 using TRow = QList<QVariant>;
 using TRows = QList<TRow>;
@@ -37,7 +27,8 @@ public:
   bool IsOpen() const;
   QString Path() const { return FPath; }
 
-  // Runs a statement whose values are all bound; returns the executed query for reading rows.
+  // Runs a statement whose values are all bound; returns the executed query. Read its rows with
+  // NextRow, which turns a failure while stepping into a DatabaseError instead of an early end.
   QSqlQuery Run(const QString &sql, const QVariantList &params = {});
   void Exec(const QString &sql, const QVariantList &params = {});
   TRows Select(const QString &sql, const QVariantList &params = {});
@@ -55,6 +46,12 @@ private:
   QString FName;
   QString FPath;
 };
+
+// The next row of a query from Database::Run; false after the last one. Throws DatabaseError when
+// SQLite fails while stepping, so a read error never passes for the end of a list.
+bool NextRow(QSqlQuery &q);
+// The error for a statement run while no asset book is open.
+DatabaseError NotOpenError(const QString &statement);
 
 // Rolls back unless Commit() was called, so a failed group of writes leaves the file as it was.
 class Transaction {

@@ -27,7 +27,7 @@ bool LadeListe(Database &aSQLConnection, int aArt, QStringList &aListe)
 {
   aListe.clear();
   QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + QString::number(aArt));
-  if (q.next())
+  if (NextRow(q))
     aListe = TextZuListe(q.value(QStringLiteral("Namen")).toString());
   return true;
 }
@@ -38,7 +38,7 @@ bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aList
   QString listeID;
   {
     QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + art);
-    if (q.next())
+    if (NextRow(q))
       listeID = q.value(QStringLiteral("Liste_ID")).toString();
   }
   const QString text = ListeZuText(aListe);

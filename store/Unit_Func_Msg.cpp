@@ -16,6 +16,18 @@ TMsgButton FirstButton(TMsgButtons buttons)
       return b;
   return mbOK;
 }
+
+TMsgButton ShowRequest(const TMsgRequest &request)
+{
+  if (msgHandler)
+    return msgHandler(request);
+  // Without a screen the message still reaches the person who started the program.
+  QTextStream err(stderr);
+  err << request.Text << Qt::endl;
+  if (!request.Detail.isEmpty())
+    err << request.Detail << Qt::endl;
+  return FirstButton(request.Buttons);
+}
 }  // namespace
 
 void SetMsgHandler(TMsgHandler handler)
@@ -25,17 +37,17 @@ void SetMsgHandler(TMsgHandler handler)
 
 TMsgButton ShowMsg(const QString &text, TMsgDlgType dlgType, int sound, TMsgButtons buttons, int helpContext)
 {
-  TMsgRequest request{text, dlgType, sound, buttons, helpContext};
-  if (msgHandler)
-    return msgHandler(request);
-  // Without a screen the message still reaches the person who started the program.
-  QTextStream(stderr) << text << Qt::endl;
-  return FirstButton(buttons);
+  return ShowRequest(TMsgRequest{text, dlgType, sound, buttons, helpContext, QString()});
 }
 
 void ShowError(const QString &text)
 {
   ShowMsg(text, mtError, msError, mbOK);
+}
+
+void ShowError(const QString &text, const QString &detail)
+{
+  ShowRequest(TMsgRequest{text, mtError, msError, mbOK, 0, detail});
 }
 
 void ShowInfo(const QString &text)

@@ -19,6 +19,7 @@ struct TMsgRequest {
   int Sound = msNone;
   TMsgButtons Buttons = mbOK;
   int HelpContext = 0;
+  QString Detail;  // shown below the text in smaller words, e.g. SQLite's own message
 };
 
 using TMsgHandler = std::function<TMsgButton(const TMsgRequest &)>;
@@ -27,6 +28,8 @@ TMsgButton ShowMsg(const QString &text, TMsgDlgType dlgType, int sound, TMsgButt
 
 // The three common combinations of the program.
 void ShowError(const QString &text);
+// An error message with a detail line under the text.
+void ShowError(const QString &text, const QString &detail);
 void ShowInfo(const QString &text);
 bool AskYesNo(const QString &text);
 

@@ -8,7 +8,7 @@ TNativeQuery::TNativeQuery(Database &db, const QString &sql, const QVariantList 
 {
   FDb = db.NativeHandle();
   if (!FDb)
-    throw DatabaseError(QStringLiteral("Es ist kein Vermögensbuch geöffnet."), sql);
+    throw NotOpenError(sql);
   const QByteArray text = sql.toUtf8();
   if (sqlite3_prepare_v2(FDb, text.constData(), int(text.size()), &FStmt, nullptr) != SQLITE_OK)
     Fail();
@@ -36,14 +36,18 @@ TNativeQuery::~TNativeQuery()
 
 void TNativeQuery::Fail() const
 {
-  throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(FDb)), FSql);
+  throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(FDb)), FSql, sqlite3_errcode(FDb));
 }
 
 bool TNativeQuery::Next()
 {
+  // After the last row (or a failure) the statement stays finished: stepping again would restart it.
+  if (FDone)
+    return false;
   const int rc = sqlite3_step(FStmt);
   if (rc == SQLITE_ROW)
     return true;
+  FDone = true;
   if (rc != SQLITE_DONE)
     Fail();
   return false;

@@ -18,7 +18,7 @@ public:
   TNativeQuery(const TNativeQuery &) = delete;
   TNativeQuery &operator=(const TNativeQuery &) = delete;
 
-  // The next row; false after the last one.
+  // The next row; false after the last one. A failure while stepping throws DatabaseError.
   bool Next();
   QString Text(int column) const;
   bool IsInteger(int column) const;
@@ -32,5 +32,6 @@ private:
   sqlite3 *FDb = nullptr;
   sqlite3_stmt *FStmt = nullptr;
   QString FSql;
+  bool FDone = false;
   QList<QByteArray> FTexts;  // bound texts live as long as the statement
 };

@@ -2,6 +2,8 @@
 
 #include "Unit_Database.h"
 
+#include <limits>
+
 const QStringList &CreationStatements()
 {
   static const QStringList statements = {
@@ -34,20 +36,56 @@ QString PadID(const QString &prefix, QString number)
   return prefix + number;
 }
 
+namespace {
+struct TReference {
+  QString Table;
+  QString Column;
+};
+
+// Every column that holds identifiers of the table's kind, its own key first. A category deleted
+// while keeping its bookings leaves them pointing at its identifier; a new category must not take it.
+QList<TReference> References(const QString &table, const QString &column)
+{
+  QList<TReference> refs = {{table, column}};
+  if (table == QLatin1String("tab_kategorien")) {
+    refs.append({QStringLiteral("tab_kategorien"), QStringLiteral("Unterkat_ID")});
+    for (const char *t : {"tab_buchungen", "tab_dokumente", "tab_bilder"})
+      refs.append({QString::fromLatin1(t), QStringLiteral("Kategorie_ID")});
+  }
+  return refs;
+}
+}  // namespace
+
 QString NextID(Database &db, const QString &prefix, const QString &table, const QString &column)
 {
   // Table and column names are the program's own constants; only the prefix is a value.
-  try {
-    const QVariant v = db.Value(QStringLiteral("SELECT MAX(CAST(LTRIM(") + column
-                                  + QStringLiteral(",?) AS INTEGER)) + 1 ID FROM ") + table,
-                                {prefix});
-    QString number = v.isNull() ? QString() : v.toString();
-    if (number.trimmed().isEmpty())
-      number = QStringLiteral("1");
-    return PadID(prefix, number);
-  } catch (const DatabaseError &) {
-    return QString();
+  QStringList parts;
+  QVariantList params;
+  for (const TReference &r : References(table, column)) {
+    parts << QStringLiteral("SELECT MAX(CAST(LTRIM(") + r.Column + QStringLiteral(",?) AS INTEGER)) AS n FROM ")
+               + r.Table;
+    params << prefix;
   }
+  const QString sql = QStringLiteral("SELECT MAX(n) AS ID FROM (") + parts.join(QStringLiteral(" UNION ALL "))
+                      + QStringLiteral(")");
+  QVariant v;
+  try {
+    v = db.Value(sql, params);
+  } catch (DatabaseError &e) {
+    const QString why = DatabaseErrorReason(e.Code(), e.Message());
+    e.SetSentence(QStringLiteral("Die neue Kennung (%1) konnte nicht ermittelt werden.").arg(column)
+                  + (why.isEmpty() ? QString() : QLatin1Char(' ') + why));
+    throw;
+  }
+  const qint64 highest = v.isNull() ? 0 : v.toLongLong();
+  // CAST stops at the largest integer; one more would turn into a real number and clash as a key.
+  if (highest >= std::numeric_limits<qint64>::max()) {
+    const QString text = QStringLiteral("Es kann keine neue Kennung vergeben werden: %1 ist bereits die höchste "
+                                        "mögliche Nummer.")
+                           .arg(prefix + QString::number(highest));
+    throw DatabaseError(text, sql).SetSentence(text);
+  }
+  return PadID(prefix, QString::number(qMax<qint64>(highest, 0) + 1));
 }
 
 bool AddMissingColumn(Database &db, const QString &table, const QString &column, const QString &type)

@@ -10,7 +10,9 @@ const QStringList &CreationStatements();
 void CreateTables(Database &db);
 
 QString PadID(const QString &prefix, QString number);
-// Next free identifier of a table, or the empty text when the query fails.
+// The next identifier of a table: one above the highest number in use there and in every column
+// that refers to the table. Throws DatabaseError, with a German sentence of what failed, when the
+// number cannot be read or no higher number exists.
 QString NextID(Database &db, const QString &prefix, const QString &table, const QString &column);
 // True when the column exists afterwards; database errors are passed on.
 bool AddMissingColumn(Database &db, const QString &table, const QString &column, const QString &type);

@@ -1,9 +1,12 @@
 #include "KSWDsgMemo.h"
+#include "KSW_Shell.h"
 #include "TestHttpServer.h"
 #include "TestSupport.h"
 #include "Unit_DLG_UpdateCheck.h"
+#include "Unit_UpdateInfo.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 class TestUpdateCheck : public QObject {
@@ -59,6 +62,37 @@ private slots:
     QCOMPARE(dlg.Label_UpdateVersion->text(), label);
     QCOMPARE(dlg.Memo_UpdateInfo->toPlainText(), memo);
     QCOMPARE(msgs.Texts(), messages);
+  }
+
+  // Enter must not send anyone to the web; the buttons that open pages need a click.
+  void enterClosesAndButtonsOpenPages()
+  {
+    TTestHttpServer server;
+    server.Body = "1.2\r\nNeu";
+    qputenv("TALLIVO_SERVER", server.BaseUrl().toUtf8());
+    QStringList opened;
+    SetShellHandler([&opened](TShellVerb, const QString &path) {
+      opened << path;
+      return true;
+    });
+    TMsgRecorder msgs;
+    bool updateOK = false, disconnect = false;
+    TDLG_UpdateCheck dlg(nullptr, updateOK, disconnect);
+    QVERIFY(updateOK);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::mouseClick(dlg.Button_Download, Qt::LeftButton);
+    QTest::mouseClick(dlg.Button_Website, Qt::LeftButton);
+    QCOMPARE(opened, QStringList({DownloadUrl(), server.BaseUrl() + "/tallivo.htm"}));
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    QCOMPARE(opened.size(), 2);
+#ifndef Q_OS_WIN
+    QVERIFY(!DownloadUrl().endsWith(QStringLiteral(".exe")));
+    QVERIFY(msgs.Messages.isEmpty());
+#endif
+    SetShellHandler(TShellHandler());
   }
 };
 

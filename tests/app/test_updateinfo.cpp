@@ -18,6 +18,10 @@ private slots:
     QTest::newRow("final line break ends the last line") << QByteArray("1.2\r\nA\r\n") << true << "1.2" << QStringList{"A"};
     QTest::newRow("empty file") << QByteArray() << true << "" << QStringList();
     QTest::newRow("lone CR and LF endings") << QByteArray("2.0\rA\nB") << true << "2.0" << QStringList{"A", "B"};
+    QTest::newRow("UTF-8") << QByteArray("1.2\nGr\xc3\xb6\xc3\x9f" "ere Fenster \xe2\x82\xac") << true << "1.2"
+                           << QStringList{"Größere Fenster €"};
+    QTest::newRow("Windows-1252") << QByteArray("1.2\r\nGr\xf6\xdf" "ere Fenster \x80\r\n") << true << "1.2"
+                                  << QStringList{"Größere Fenster €"};
   }
   void lines()
   {
@@ -37,7 +41,17 @@ private slots:
   {
     TUpdateInfo info;
     QVERIFY(!ParseUpdateInfo(QByteArray("1.2\n\x00\x01\x02", 7), info));
-    QVERIFY(!ParseUpdateInfo(QByteArray("1.2\n\xff\xfe"), info));
+  }
+
+  void downloadOpensWhatThisSystemCanUse()
+  {
+    qputenv("TALLIVO_SERVER", "http://127.0.0.1:8080");
+#ifdef Q_OS_WIN
+    QCOMPARE(DownloadUrl(), QStringLiteral("http://127.0.0.1:8080/downloads/Tallivo_64bit_Setup.exe"));
+#else
+    QCOMPARE(DownloadUrl(), QStringLiteral("http://127.0.0.1:8080/download.htm"));
+#endif
+    qunsetenv("TALLIVO_SERVER");
   }
 
   void fetchSendsOneGetWithItsHeaders()

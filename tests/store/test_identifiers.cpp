@@ -62,11 +62,69 @@ private slots:
     QCOMPARE(NextID(db, "KT", "tab_kategorien", "Kategorie_ID"), QStringLiteral("KT000008"));
   }
 
-  void nextIDFailureGivesEmptyText()
+  // A category deleted with its bookings kept leaves rows that name it; a new category must not
+  // inherit them. Numbers nobody refers to any more may be used again.
+  void nextIDSkipsIdentifiersStillReferredTo_data()
+  {
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("expectedKT");
+    QTest::newRow("nothing left") << "" << "KT000002";
+    QTest::newRow("booking") << "INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID) VALUES ('BU000001','KT000008')" << "KT000009";
+    QTest::newRow("document") << "INSERT INTO tab_dokumente (Dokument_ID,Kategorie_ID) VALUES ('DK000001','KT000008')" << "KT000009";
+    QTest::newRow("picture") << "INSERT INTO tab_bilder (Bild_ID,Kategorie_ID) VALUES ('BD000001','KT000008')" << "KT000009";
+    QTest::newRow("subcategory") << "INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID) VALUES ('KT000002','KT000008')" << "KT000009";
+  }
+  void nextIDSkipsIdentifiersStillReferredTo()
+  {
+    QFETCH(QString, reference);
+    QFETCH(QString, expectedKT);
+    Database db;
+    db.Connect(NewPath());
+    CreateTables(db);
+    db.Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID) VALUES ('KT000001','')"));
+    if (!reference.isEmpty())
+      db.Exec(reference);
+    QCOMPARE(NextID(db, "KT", "tab_kategorien", "Kategorie_ID"), expectedKT);
+    // Category references never move the numbers of other tables.
+    QCOMPARE(NextID(db, "BU", "tab_buchungen", "Buchungs_ID"),
+             reference.contains(QStringLiteral("BU000001")) ? QStringLiteral("BU000002") : QStringLiteral("BU000001"));
+  }
+
+  void nextIDAtTheIntegerLimitSaysSo_data()
+  {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("largest integer") << "KT9223372036854775807" << "KT9223372036854775807";
+    QTest::newRow("more digits than an integer holds") << "KT99999999999999999999" << "KT9223372036854775807";
+  }
+  void nextIDAtTheIntegerLimitSaysSo()
+  {
+    QFETCH(QString, key);
+    QFETCH(QString, named);
+    Database db;
+    db.Connect(NewPath());
+    CreateTables(db);
+    db.Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID) VALUES ('BU000001',?)"), {key});
+    try {
+      NextID(db, "KT", "tab_kategorien", "Kategorie_ID");
+      QFAIL("no error");
+    } catch (const DatabaseError &e) {
+      QCOMPARE(e.Sentence(), QStringLiteral("Es kann keine neue Kennung vergeben werden: %1 ist bereits die höchste "
+                                            "mögliche Nummer.").arg(named));
+    }
+  }
+
+  void nextIDFailureSaysWhatFailed()
   {
     Database db;
     db.Connect(NewPath());
-    QCOMPARE(NextID(db, "BU", "tab_fehlt", "Buchungs_ID"), QString());
+    try {
+      NextID(db, "BU", "tab_fehlt", "Buchungs_ID");
+      QFAIL("no error");
+    } catch (const DatabaseError &e) {
+      QCOMPARE(e.Sentence(), QStringLiteral("Die neue Kennung (Buchungs_ID) konnte nicht ermittelt werden."));
+      QVERIFY2(e.Message().contains(QStringLiteral("no such table")), qPrintable(e.Message()));
+    }
   }
 
   void creationStatementsMakeSixTablesOnce()
