@@ -6,13 +6,16 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 QString ReadWaehrung(const QString &settingsFile)
 {
   const QString value = TIniFile(settingsFile).ReadString(QStringLiteral("CONFIG"), QStringLiteral("Waehrung"), QStringLiteral("€"));
   return value.trimmed().isEmpty() ? QStringLiteral("€") : value;
 }
 
-TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter)
+TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter,
+                                     const QRect &bounds)
 {
   const TIniFile ini(settingsFile);
   const QString window = QStringLiteral("WINDOW");
@@ -20,12 +23,21 @@ TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &s
   s.Maximized = ini.ReadBool(window, QStringLiteral("Maximized"), false);
   int left = ini.ReadInteger(window, QStringLiteral("Left"), screen.width() / 2 - 500);
   int top = ini.ReadInteger(window, QStringLiteral("Top"), screen.height() / 2 - 350);
-  const int width = ini.ReadInteger(window, QStringLiteral("Width"), 1000);
-  const int height = ini.ReadInteger(window, QStringLiteral("Height"), 700);
+  int width = ini.ReadInteger(window, QStringLiteral("Width"), 1000);
+  int height = ini.ReadInteger(window, QStringLiteral("Height"), 700);
   if (left < 0)
     left = 0;
   if (top < 0)
     top = 0;
+  // A window larger than the desktop is never useful, and a huge one (a damaged or hand-edited file)
+  // makes the window system allocate without end.
+  const QRect area = bounds.isValid() ? bounds : QRect(QPoint(0, 0), screen);
+  if (area.isValid()) {
+    width = std::clamp(width, 1, area.width());
+    height = std::clamp(height, 1, area.height());
+    left = std::clamp(left, area.left(), area.right() + 1 - width);
+    top = std::clamp(top, area.top(), area.bottom() + 1 - height);
+  }
   s.Geometry = QRect(left, top, width, height);
   s.DBPath = ini.ReadString(QStringLiteral("TALLIVO"), QStringLiteral("DBPath"), QString());
   s.BackupPath = ini.ReadString(QStringLiteral("BACKUP"), QStringLiteral("Path"), QString());

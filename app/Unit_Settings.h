@@ -17,8 +17,10 @@ struct TProgramSettings {
 };
 
 // screen: size of the screen the window opens on; defaultPrinter: index of the system's current
-// printer, or -1 when none is installed.
-TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter);
+// printer, or -1 when none is installed; bounds: the area the window may take (the available desktop),
+// the whole screen when null. Sizes and positions are bounded to it.
+TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &screen, int defaultPrinter,
+                                     const QRect &bounds = QRect());
 // Maximized windows leave the stored position and size as they are. False when the file could not be written.
 bool WriteProgramSettings(const QString &settingsFile, const TProgramSettings &settings);
 // The currency unit: blank values yield "€".

@@ -4,7 +4,9 @@
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
 #include "KSW_Shell.h"
+#include "KSW_Signals.h"
 #include "KSW_ViewFrame.h"
+#include "Unit_Application.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_Einstellungen.h"
 #include "Unit_DLG_Info.h"
@@ -17,6 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QSessionManager>
+#include <QThread>
 #include <QVBoxLayout>
 
 namespace {
@@ -173,8 +177,68 @@ QString TForm_Tallivo::StatusCaption() const
 
 void TForm_Tallivo::closeEvent(QCloseEvent *event)
 {
-  FormDestroy();
+  if (!FShutdownDone) {
+    if (InNestedLoop()) {
+      // A function that opened a dialog or menu is still on the stack, perhaps one of the view's.
+      event->ignore();
+      RunFromMainLoop([this] { close(); });
+      return;
+    }
+    // Ending by signal asks nothing: no one is there to answer, and pending changes are dropped.
+    if (!FTerminating && !SettlePendingChanges()) {
+      event->ignore();
+      return;
+    }
+    FormDestroy();
+  }
   event->accept();
+  emit Closed();
+}
+
+bool TForm_Tallivo::SettlePendingChanges()
+{
+  if (!FActiveFrame)
+    return true;
+  try {
+    return FActiveFrame->ConfirmPendingChanges();
+  } catch (const DatabaseError &e) {
+    ShowGeneralError(e.Message());
+  } catch (const std::exception &e) {
+    ShowGeneralError(QString::fromUtf8(e.what()));
+  }
+  return false;
+}
+
+void TForm_Tallivo::RequestTermination()
+{
+  FTerminating = true;
+  RunFromMainLoop([this] { close(); });
+}
+
+void TForm_Tallivo::CommitData(QSessionManager &manager)
+{
+  if (FShutdownDone || FTerminating || !FActiveFrame || !manager.allowsInteraction())
+    return;
+  const bool settled = SettlePendingChanges();
+  manager.release();
+  if (!settled)
+    manager.cancel();
+}
+
+bool TForm_Tallivo::InNestedLoop() const
+{
+  // QApplication::exec runs at loop level 1; every higher level belongs to a dialog or menu.
+  return QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()
+         || QApplication::activePopupWidget() || FBusy > 0;
+}
+
+void TForm_Tallivo::RunFromMainLoop(const std::function<void()> &work)
+{
+  if (!InNestedLoop()) {
+    work();
+    return;
+  }
+  QTimer::singleShot(20, this, [this, work] { RunFromMainLoop(work); });
 }
 
 void TForm_Tallivo::RequestEnd()

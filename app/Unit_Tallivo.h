@@ -9,8 +9,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QAction;
+class QSessionManager;
 class TKSWMainMenu;
 class TKSWMenuDesigner;
 class TKSWToolBar;
@@ -48,6 +50,13 @@ public:
   void StartPageAction(QObject *Sender, TExtClickMode mode);
   // Runs the shutdown once: the view saves its state, the settings are written, the book is closed.
   void FormDestroy();
+  // The shown view's change question; false (cancelled, or the save failed) keeps everything as it is.
+  bool SettlePendingChanges();
+  // SIGTERM: the window closes without questions, from the main loop once the loops of the cancelled
+  // dialogs have unwound, so no view is destroyed under one of its own functions.
+  void RequestTermination();
+  // Desktop logout: the change question decides; a cancelled or failed save cancels the logout.
+  void CommitData(QSessionManager &manager);
 
   // Menu items and tool-bar buttons, named as the commands they carry.
   QAction *mDatei_New = nullptr, *mDatei_Open = nullptr, *mDatei_Passwort = nullptr, *mDatei_Explore = nullptr,
@@ -56,6 +65,10 @@ public:
   QAction *TB_Startseite = nullptr, *TB_Kategorien = nullptr, *TB_Buchungen = nullptr, *TB_Berichte = nullptr,
           *TB_Auswertung = nullptr, *TB_Hilfe = nullptr, *TB_Beenden = nullptr;
   QTimer Timer1;
+
+signals:
+  // The window accepted its close and has shut down.
+  void Closed();
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -72,6 +85,9 @@ private:
   void CheckNetworkFolder();
   void LoadActiveView();
   void RequestEnd();
+  bool EndingRequested();
+  bool InNestedLoop() const;
+  void RunFromMainLoop(const std::function<void()> &work);
   void Timer1Timer();
   bool FormKeyDown(QKeyEvent *event);
 
@@ -85,4 +101,7 @@ private:
   bool FEndRequested = false;
   bool FSettingsReady = false;
   bool FShutdownDone = false;
+  bool FTerminating = false;
+  // Commands that let events through while they work (the backup's wait window) hold this.
+  int FBusy = 0;
 };

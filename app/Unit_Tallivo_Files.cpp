@@ -1,6 +1,7 @@
 // The asset-book commands of the main window: open sequence, new, open, backup, data folder.
 
 #include "KSW_Shell.h"
+#include "KSW_Signals.h"
 #include "Unit_AssetBook.h"
 #include "Unit_Backup.h"
 #include "Unit_BusyCursor.h"
@@ -11,6 +12,7 @@
 #include "VistaGradPanel.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 bool TForm_Tallivo::OpenAssetBook(const QString &path)
 {
@@ -28,7 +30,9 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
     ShowMsg(outcome.ErrorText, mtPlain, msNone, mbOK);
     return false;
   case TOpenResult::AccessDenied:
-    ShowError(QStringLiteral("Kein Zugriff auf die Datenbank!"));
+    // A password prompt cancelled by a termination signal ends the program without a word.
+    if (!TerminationRequested())
+      ShowError(QStringLiteral("Kein Zugriff auf die Datenbank!"));
     RequestEnd();
     return false;
   case TOpenResult::UpgradeFailed:
@@ -59,7 +63,7 @@ void TForm_Tallivo::mDatei_NewClick()
     ShowError(QStringLiteral("Das Vermögensbuch existiert bereits!"));
     return;
   }
-  if (FActiveFrame && !FActiveFrame->ConfirmPendingChanges())
+  if (!SettlePendingChanges())
     return;
   if (!OpenAssetBook(fileName))
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht erstellt werden!"));
@@ -75,7 +79,7 @@ void TForm_Tallivo::mDatei_OpenClick()
   const QString fileName = AskFileName(request);
   if (fileName.isEmpty())
     return;
-  if (FActiveFrame && !FActiveFrame->ConfirmPendingChanges())
+  if (!SettlePendingChanges())
     return;
   if (!OpenAssetBook(fileName) && !FEndRequested)
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht geöffnet werden!"));
@@ -103,10 +107,12 @@ void TForm_Tallivo::mDatei_BackupClick()
 
   auto *wait = new TForm_MessageWait(this, QStringLiteral("Datensicherung"),
                                      QStringLiteral("Bitte warten Sie, bis die Datensicherung abgeschlossen wurde."));
-  wait->ShowNow();
   QString error;
   bool ok;
   {
+    // The wait window lets events through; a close asked for meanwhile waits until the backup is done.
+    const QScopedValueRollback<int> busyGuard(FBusy, FBusy + 1);
+    wait->ShowNow();
     TBusyCursor busy;
     ok = BackupAssetBook(&FDConnection_Tallivo, DBPath, target, &error);
   }

@@ -2,6 +2,7 @@
 
 #include "KSW_NetworkFolder.h"
 #include "KSW_Printers.h"
+#include "KSW_Signals.h"
 #include "KSW_ViewFrame.h"
 #include "Unit_Func.h"
 #include "Unit_Settings.h"
@@ -33,6 +34,8 @@ void TForm_Tallivo::FormCreate()
   HelpFile = FindHelpFile(ExePath);
   if (!QFileInfo::exists(HelpFile))
     ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);
+  if (EndingRequested())
+    return;
 
   SettingsPath = AppDataFolder() + QStringLiteral("Tallivo/");
   if (!CreateFolder(SettingsPath, QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!")))
@@ -48,13 +51,25 @@ void TForm_Tallivo::FormCreate()
   ReadSettings();
   FSettingsReady = true;
   InitViewStates(Today());
+  if (EndingRequested())
+    return;
   CheckNetworkFolder();
+  if (EndingRequested())
+    return;
   if (DBPath.isEmpty() || !QFileInfo::exists(DBPath))
     DBPath = DataPath + QStringLiteral("Mein_Vermögen.kxb");
   OpenAssetBook(DBPath);
-  if (FEndRequested)
+  if (EndingRequested())
     return;
   ShowView(TViewKind::Startseite);
+}
+
+// A termination signal during start-up (answered by a cancelled prompt) ends the program before the next step.
+bool TForm_Tallivo::EndingRequested()
+{
+  if (TerminationRequested())
+    FEndRequested = true;
+  return FEndRequested;
 }
 
 bool TForm_Tallivo::CreateFolder(const QString &path, const QString &failureText)
@@ -70,10 +85,13 @@ void TForm_Tallivo::ReadSettings()
 {
   QScreen *screen = QGuiApplication::primaryScreen();
   const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
+  // All screens together, less panels and docks: a stored window never reaches beyond them.
+  const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
   const bool printer = HasPrinter();
   if (!printer)
     WarnNoPrinter();
-  const TProgramSettings s = ReadProgramSettings(SettingsFile, screenSize, printer ? DefaultPrinterIndex() : -1);
+  const TProgramSettings s =
+    ReadProgramSettings(SettingsFile, screenSize, printer ? DefaultPrinterIndex() : -1, desktop);
   move(s.Geometry.topLeft());
   resize(s.Geometry.size());
   if (s.Maximized)

@@ -52,6 +52,11 @@ TViewKind TForm_Tallivo::ActiveViewKind() const
 void TForm_Tallivo::ShowView(TViewKind kind)
 {
   if (!FActiveFrame || KindOf(FActiveFrame) != kind) {
+    // A failed or cancelled save keeps the shown view with its changes.
+    if (!SettlePendingChanges()) {
+      Timer1Timer();
+      return;
+    }
     FreeActiveView();
     if (kind == TViewKind::None)
       return;
@@ -101,7 +106,8 @@ void TForm_Tallivo::FreeActiveView()
 {
   TViewFrame *old = FActiveFrame;
   FActiveFrame = nullptr;
-  // The view's destructor saves its own state.
+  // The view's destructor saves its own layout and filters; its pending changes were settled or dropped
+  // before, and it runs no statement and asks nothing.
   delete old;
 }
 

@@ -7,6 +7,8 @@
 #include "Unit_Func_Msg.h"
 #include "Unit_Tallivo.h"
 
+#include <QPointer>
+
 int main(int argc, char *argv[])
 {
   TApplication app(argc, argv);
@@ -18,6 +20,14 @@ int main(int argc, char *argv[])
   InstallStandardDialogs();
   InstallHelpViewer();
 
+  // SIGTERM (a desktop or service ending the program) cancels every open dialog, the start-up prompts
+  // too, and closes the window without questions; a program stuck for 4 seconds ends all the same.
+  QPointer<TForm_Tallivo> mainWindow;
+  InstallTerminationHandler([&mainWindow] {
+    if (mainWindow)
+      mainWindow->RequestTermination();
+  }, 4);
+
   TSingleInstance instance(QStringLiteral("Tallivo"));
   if (!instance.TryLock()) {
     ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet!"), mtPlain, msNone, mbOK);
@@ -27,8 +37,11 @@ int main(int argc, char *argv[])
   TForm_Tallivo window;
   if (window.EndRequested())
     return 0;
-  // At logout the desktop sends SIGTERM; the window then closes the normal way.
-  InstallTerminationHandler([&window] { window.close(); });
+  mainWindow = &window;
+  // Logging out asks about pending changes first; the user may cancel the logout.
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &TForm_Tallivo::CommitData,
+                   Qt::DirectConnection);
+  QObject::connect(&window, &TForm_Tallivo::Closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   window.show();
   return app.exec();
 }

@@ -51,8 +51,9 @@ TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner) : TViewFrame(AOwner)
 TFrame_Buchungen::~TFrame_Buchungen()
 {
   Timer1.stop();
-  if (!DatenChangeCheck())
-    ShowError(QStringLiteral("Die letzte Änderung konnte nicht gespeichert werden!"));
+  // Pending changes were settled before (ConfirmPendingChanges); a destructor neither asks nor runs a
+  // statement, so what is still pending now is dropped.
+  Editor->FChangeDaten = false;
   LayoutSchreiben();
   FilterInEinstellungen(Panel_Ansicht->Filter(), BuchungenEinstellungen);
   FChangeLocked = true;

@@ -360,9 +360,15 @@ private slots:
     Click(0);
     ed()->Edit_Betrag->setText(QStringLiteral("1.2.3"));
     msgs->Answers << mbYes;
+    // The main window settles changes before it destroys a view; a failed save keeps the view.
+    QVERIFY(!frame->ConfirmPendingChanges());
+    QCOMPARE(msgs->Texts().size(), 2);
+    QCOMPARE(msgs->Texts().at(0), QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?"));
+    // Destroying the view asks nothing and writes nothing, whatever is still pending.
+    ed()->Edit_Betrag->setText(QStringLiteral("9"));
+    QVERIFY(ed()->FChangeDaten);
     frame.reset();
-    QCOMPARE(msgs->Texts().size(), 3);
-    QCOMPARE(msgs->Texts().at(2), QStringLiteral("Die letzte Änderung konnte nicht gespeichert werden!"));
+    QCOMPARE(msgs->Texts().size(), 2);
     QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QStringLiteral("1500.00"));
   }
 
