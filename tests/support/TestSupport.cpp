@@ -12,6 +12,8 @@ TMsgRecorder::TMsgRecorder()
 {
   SetMsgHandler([this](const TMsgRequest &r) {
     Messages.append(r);
+    if (AnswersByText.contains(r.Text))
+      return AnswersByText.value(r.Text);
     if (!Answers.isEmpty())
       return Answers.takeFirst();
     for (TMsgButton b : {mbOK, mbYes, mbNo, mbCancel})

@@ -3,17 +3,20 @@
 
 #include "Unit_Func_Msg.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Records every ShowMsg and answers with the queued buttons (or the first offered button).
+// Records every ShowMsg and answers it: a message whose text is in AnswersByText gets that button,
+// any other the next queued button (or the first offered one).
 class TMsgRecorder {
 public:
   TMsgRecorder();
   ~TMsgRecorder();
   QList<TMsgRequest> Messages;
+  QHash<QString, TMsgButton> AnswersByText;
   QList<TMsgButton> Answers;
   QStringList Texts() const;
   void Clear() { Messages.clear(); }
