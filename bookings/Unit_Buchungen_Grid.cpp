@@ -1,5 +1,6 @@
 #include "Unit_Buchungen_Grid.h"
 
+#include "KSWDsgStringGridSelection.h"
 #include "Unit_Buchungen_Model.h"
 
 #include <QMouseEvent>
@@ -121,6 +122,11 @@ TBuchungenGrid::TBuchungenGrid(TBuchungenModel *model, QWidget *parent) : QTable
 {
   setHorizontalHeader(new TBuchungenHeader(this));
   setModel(model);
+  QItemSelectionModel *defaultSelection = selectionModel();
+  FSelection = new TKSWDsgStringGridSelection(model, this);
+  setSelectionModel(FSelection);
+  delete defaultSelection;
+  FSelection->Gate = [this](const QModelIndex &index) { return Erlaubt(index.row()); };
   FDelegate = new TBuchungenDelegate(model, this);
   setItemDelegate(FDelegate);
   QFont f(QStringLiteral("Arial"));
@@ -186,42 +192,14 @@ bool TBuchungenGrid::Erlaubt(int row)
   return AuswahlErlaubt(row);
 }
 
-void TBuchungenGrid::mousePressEvent(QMouseEvent *event)
-{
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && !Erlaubt(index.row())) {
-    event->accept();
-    return;
-  }
-  QTableView::mousePressEvent(event);
-}
-
 void TBuchungenGrid::mouseMoveEvent(QMouseEvent *event)
 {
-  // Dragging with a pressed button would move the selection without asking; the grid has no drag.
+  // The grid has no drag: a row change while a button is held would ask its question mid-drag.
   if (event->buttons() != Qt::NoButton) {
     event->accept();
     return;
   }
   QTableView::mouseMoveEvent(event);
-}
-
-void TBuchungenGrid::mouseDoubleClickEvent(QMouseEvent *event)
-{
-  const QModelIndex index = indexAt(event->position().toPoint());
-  if (index.isValid() && !Erlaubt(index.row())) {
-    event->accept();
-    return;
-  }
-  QTableView::mouseDoubleClickEvent(event);
-}
-
-QModelIndex TBuchungenGrid::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
-{
-  const QModelIndex target = QTableView::moveCursor(cursorAction, modifiers);
-  if (target.isValid() && !Erlaubt(target.row()))
-    return currentIndex();
-  return target;
 }
 
 void TBuchungenGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

@@ -1,7 +1,9 @@
 #pragma once
 // The booking grid: a table view over TBuchungenModel in the program's flat grid style, with the
 // title row as its header, the number column drawn as a fixed column, whole-row selection and a
-// gate that lets the owner refuse a move of the selection (unsaved changes).
+// gate that lets the owner refuse a move of the selection (unsaved changes). The gate sits in the
+// selection model, so every way the current row can move asks it: clicks, arrow keys, Home/End,
+// PageUp/PageDown, keyboard search and calls from the program.
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
@@ -9,6 +11,7 @@
 #include <functional>
 
 class TBuchungenModel;
+class TKSWDsgStringGridSelection;
 
 // Colours of the grid (the flat scheme).
 namespace BuchungenGridFarben {
@@ -53,7 +56,7 @@ class TBuchungenGrid : public QTableView {
 public:
   explicit TBuchungenGrid(TBuchungenModel *model, QWidget *parent = nullptr);
 
-  // Asked before the user moves the selection to another row; false keeps it where it is.
+  // Asked before the current row moves to another row; false keeps it where it is.
   std::function<bool(int row)> AuswahlErlaubt;
 
   TBuchungenDelegate *Delegate() const { return FDelegate; }
@@ -68,13 +71,11 @@ signals:
   void ZeileGewechselt(int row);
 
 protected:
-  void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseDoubleClickEvent(QMouseEvent *event) override;
-  QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
   void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
   bool Erlaubt(int row);
   TBuchungenDelegate *FDelegate;
+  TKSWDsgStringGridSelection *FSelection;
 };

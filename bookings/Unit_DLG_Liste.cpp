@@ -112,11 +112,17 @@ void TDLG_Liste::Button_AddClick()
   ListBox_Liste->setCurrentRow(selected);
 }
 
+int TDLG_Liste::GewaehlterEintrag() const
+{
+  const QListWidgetItem *item = ListBox_Liste->currentItem();
+  return item && item->isSelected() ? ListBox_Liste->currentRow() : -1;
+}
+
 void TDLG_Liste::Button_EditClick()
 {
-  QListWidgetItem *item = ListBox_Liste->currentItem();
-  if (!item || !item->isSelected())
+  if (GewaehlterEintrag() < 0)
     return;
+  QListWidgetItem *item = ListBox_Liste->currentItem();
   QString text = item->text();
   if (!InputQuery(QStringLiteral("Bearbeiten"), QStringLiteral("Eintrag ändern:"), text))
     return;
@@ -133,21 +139,21 @@ void TDLG_Liste::Tauschen(int from, int to)
 
 void TDLG_Liste::Button_UpClick()
 {
-  const int i = ListBox_Liste->currentRow();
+  const int i = GewaehlterEintrag();
   if (i > 0)
     Tauschen(i, i - 1);
 }
 
 void TDLG_Liste::Button_DownClick()
 {
-  const int i = ListBox_Liste->currentRow();
+  const int i = GewaehlterEintrag();
   if (i >= 0 && i < ListBox_Liste->count() - 1)
     Tauschen(i, i + 1);
 }
 
 void TDLG_Liste::Button_DeleteClick()
 {
-  const int i = ListBox_Liste->currentRow();
+  const int i = GewaehlterEintrag();
   if (i < 0)
     return;
   if (!AskYesNo(QStringLiteral("Soll der gewählte Eintrag entfernt werden?")))
@@ -178,8 +184,9 @@ void TDLG_Liste::Button_HelpClick()
 
 void TDLG_Liste::Timer1Timer()
 {
-  const int i = ListBox_Liste->currentRow();
-  const bool selected = i >= 0 && ListBox_Liste->currentItem() && ListBox_Liste->currentItem()->isSelected();
+  // Only the buttons' look: each command asks GewaehlterEintrag itself when it runs.
+  const int i = GewaehlterEintrag();
+  const bool selected = i >= 0;
   SetEnabled(Button_Edit, selected);
   SetEnabled(Button_Delete, selected);
   SetEnabled(Button_Up, selected && i > 0);

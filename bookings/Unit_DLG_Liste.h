@@ -17,6 +17,8 @@ public:
   TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLConnection, int aArt);
 
   QStringList Eintraege() const;
+  // Index of the selected entry, -1 when none is selected.
+  int GewaehlterEintrag() const;
 
   void Button_AddClick();
   void Button_EditClick();

@@ -234,11 +234,16 @@ bool TFrame_Buchungen::DatenChangeCheck()
   return Editor->DatenChangeCheck();
 }
 
+bool TFrame_Buchungen::ListeVorhanden() const
+{
+  return FModel->BuchungCount() > 0;
+}
+
 void TFrame_Buchungen::Timer1Timer()
 {
   if (FChangeLocked)
     return;
-  const bool rows = FModel->BuchungCount() > 0;
+  const bool rows = ListeVorhanden();
   if (TB_Buchen_Print->isEnabled() != rows)
     TB_Buchen_Print->setEnabled(rows);
   if (TB_Buchen_Export->isEnabled() != rows)
@@ -249,19 +254,24 @@ void TFrame_Buchungen::Timer1Timer()
 
 void TFrame_Buchungen::TB_Buchen_PrintClick()
 {
-  emit DruckenAngefordert();
+  if (ListeVorhanden())
+    emit DruckenAngefordert();
 }
 
 void TFrame_Buchungen::TB_Buchen_ExportClick()
 {
+  if (!ListeVorhanden())
+    return;
   ExportGridToCSV(QStringLiteral("Tallivo_Buchungen"), FModel->ExportTabelle());
 }
 
 void TFrame_Buchungen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
+  // Each key asks whether its command can run now, not what the buttons showed at the timer's
+  // last look: a key pressed right after typing must not be lost.
   switch (AKeyTyp) {
   case fkNew:
-    if (Editor->Button_Buchung_SaveAsNew->isEnabled())
+    if (Editor->BuchungGewaehlt())
       Editor->Button_Buchung_SaveAsNewClick();
     break;
   case fkEdit:
@@ -276,15 +286,15 @@ void TFrame_Buchungen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
     // pasting here as well would insert the text twice.
     break;
   case fkSave:
-    if (Editor->Button_Buchung_Save->isEnabled())
+    if (Editor->SpeichernMoeglich())
       Editor->Button_Buchung_SaveClick();
     break;
   case fkPrint:
-    if (TB_Buchen_Print->isEnabled())
+    if (ListeVorhanden())
       TB_Buchen_PrintClick();
     break;
   case fkDelete:
-    if (Editor->Button_Buchung_Delete->isEnabled() && StringGrid_Buchen->hasFocus())
+    if (Editor->BuchungGewaehlt() && StringGrid_Buchen->hasFocus())
       Editor->Button_Buchung_DeleteClick();
     break;
   default:

@@ -44,6 +44,8 @@ public:
   void ListeLeeren();
 
   void Timer1Timer();
+  // Whether the list has bookings to print or export (asked when the command runs).
+  bool ListeVorhanden() const;
   void TB_Buchen_PrintClick();
   void TB_Buchen_ExportClick();
 

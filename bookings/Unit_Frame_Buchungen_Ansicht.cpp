@@ -49,7 +49,7 @@ TBuchungenAnsicht::TBuchungenAnsicht(QWidget *parent) : QFrame(parent)
   auto *sh = new QHBoxLayout(searchBox);
   Edit_Suche = new TKSWDsgLabeledEdit(searchBox);
   Edit_Suche->EditLabel()->setText(QStringLiteral("Suche"));
-  Edit_Suche->setMaxLength(50);
+  Edit_Suche->SetMaxLength(50);
   sh->setContentsMargins(0, Edit_Suche->EditLabel()->sizeHint().height() + Edit_Suche->LabelSpacing(), 0, 0);
   sh->setSpacing(2);
   Button_Suche_Clear = new QToolButton(searchBox);

@@ -2,6 +2,7 @@
 
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
+#include "KSWDsgEditLimit.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_CommandGuard.h"
@@ -73,7 +74,7 @@ TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) 
   ComboBox_Buchungstext = new TKSWDsgComboBox(this);
   ComboBox_Buchungstext->setEditable(true);
   ComboBox_Buchungstext->setInsertPolicy(QComboBox::NoInsert);
-  ComboBox_Buchungstext->lineEdit()->setMaxLength(100);
+  TKSWEditLimit::Install(ComboBox_Buchungstext->lineEdit(), 100);
   ComboBox_Buchungstext->setMaxVisibleItems(12);
   Button_Buchungstext_Liste = new QToolButton(this);
   Button_Buchungstext_Liste->setText(QStringLiteral("..."));
@@ -95,14 +96,16 @@ TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) 
 
   Edit_Beleg = new TKSWDsgLabeledEdit(this);
   Edit_Beleg->EditLabel()->setText(QStringLiteral("Rechn-Nr. / Vertrag-Nr."));
-  Edit_Beleg->setMaxLength(30);
+  Edit_Beleg->SetMaxLength(30);
   Edit_Betrag = new TKSWDsgLabeledEdit(this);
   Edit_Betrag->EditLabel()->setText(QStringLiteral("Betrag:"));
   Edit_Betrag->SetAlignment(daRight);
-  Edit_Betrag->setMaxLength(10);
+  Edit_Betrag->SetMaxLength(10);
   Edit_Betrag->setFixedWidth(110);
   Edit_Betrag->installEventFilter(this);
+  // The currency unit comes from the settings file: shown as written, never as markup.
   Label_Waehrung = new QLabel(Waehrung, this);
+  Label_Waehrung->setTextFormat(Qt::PlainText);
   auto *row3 = new QHBoxLayout;
   row3->addWidget(LabeledBox(Edit_Beleg, this), 1);
   row3->addSpacing(16);
@@ -218,8 +221,9 @@ void TBuchungenEditor::EditorLeeren()
   ComboBox_Buchungsart->setCurrentIndex(0);
   ComboBox_Buchungstext->setEditText(QString());
   ComboBox_Kategorie->setCurrentIndex(-1);
-  Edit_Beleg->clear();
-  Edit_Betrag->clear();
+  // setText, not clear(): the fields start afresh, with only their limits for typing.
+  Edit_Beleg->setText(QString());
+  Edit_Betrag->setText(QString());
   FFuellen = false;
   EditorListenLaden();
 }
@@ -320,8 +324,10 @@ bool TBuchungenEditor::DatenChangeCheck()
 {
   if (!FChangeDaten)
     return true;
+  // "Abbrechen" (also Esc and the close box) keeps the changes and the row: a key pressed by
+  // reflex must not drop an edit.
   const TMsgButton answer = ShowMsg(QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?"), mtInformation,
-                                    msQuestion, mbYes | mbNo);
+                                    msQuestion, mbYes | mbNo | mbCancel);
   bool result;
   if (answer == mbYes) {
     // A save that fails after the check (no new identifier) keeps the selection, like a failed check.
@@ -329,7 +335,7 @@ bool TBuchungenEditor::DatenChangeCheck()
   } else if (answer == mbNo) {
     result = true;
   } else {
-    // The question was closed without an answer: nothing is dropped and nothing moves.
+    // Cancelled: nothing is dropped and nothing moves.
     return false;
   }
   FChangeDaten = false;
@@ -338,12 +344,16 @@ bool TBuchungenEditor::DatenChangeCheck()
 
 void TBuchungenEditor::Button_Buchung_SaveClick()
 {
+  if (!SpeichernMoeglich())
+    return;
   if (PruefeBuchung() && SpeichereBuchung(false))
     FChangeDaten = false;
 }
 
 void TBuchungenEditor::Button_Buchung_SaveAsNewClick()
 {
+  if (!BuchungGewaehlt())
+    return;
   if (PruefeBuchung() && SpeichereBuchung(true))
     FChangeDaten = false;
 }
@@ -367,6 +377,8 @@ void TBuchungenEditor::Button_Buchung_DeleteClick()
 
 void TBuchungenEditor::Button_Buchung_CopyClick()
 {
+  if (!BuchungGewaehlt())
+    return;
   FBuchungClipData = {ComboBox_Buchungsart->currentIndex(), ComboBox_Buchungstext->currentText(),
                       ComboBox_Kategorie->currentIndex(), Edit_Beleg->text(), Edit_Betrag->text()};
   Button_Buchung_Paste->setEnabled(true);
@@ -399,14 +411,19 @@ void TBuchungenEditor::Button_Buchungstext_ListeClick()
     SetzeBuchungstexte(texte);
 }
 
+bool TBuchungenEditor::BuchungGewaehlt() const
+{
+  return !FHost->GewaehlteBuchungsID().isEmpty();
+}
+
 void TBuchungenEditor::UpdateButtons()
 {
-  const bool booking = !FHost->GewaehlteBuchungsID().isEmpty();
+  const bool booking = BuchungGewaehlt();
   auto set = [](QWidget *w, bool on) {
     if (w->isEnabled() != on)
       w->setEnabled(on);
   };
-  set(Button_Buchung_Save, FChangeDaten);
+  set(Button_Buchung_Save, SpeichernMoeglich());
   set(Button_Buchung_SaveAsNew, booking);
   set(Button_Buchung_Delete, booking);
   set(Button_Buchung_Copy, booking);

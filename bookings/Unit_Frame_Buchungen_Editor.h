@@ -48,6 +48,10 @@ public:
   bool LoescheBuchung(const QString &buchungsID);
   // Asks about unsaved changes; true when the caller may go on.
   bool DatenChangeCheck();
+  // Whether a command can run now. The commands and their keys ask these when they run; the
+  // view's timer only brings the buttons' look up to date with them.
+  bool SpeichernMoeglich() const { return FChangeDaten; }
+  bool BuchungGewaehlt() const;
   // The enabled states of the buttons (the view's timer).
   void UpdateButtons();
 

@@ -43,7 +43,7 @@ TDLG_BildView::TDLG_BildView(QWidget *AOwner, Database *aSQLConnection, const QS
   Fill(Panel_Bottom, QColor(223, 233, 245));
 
   Edit_Beschreibung = new TKSWDsgEdit(Panel_Bottom);
-  Edit_Beschreibung->setMaxLength(100);
+  Edit_Beschreibung->SetMaxLength(100);
   Edit_Beschreibung->setGeometry(12, 10, 526, 24);
   Edit_Beschreibung->setText(aBeschreibung);
 

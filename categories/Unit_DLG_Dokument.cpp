@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 const QColor DateiBack(247, 247, 247);
@@ -44,7 +45,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, Database *aSQLConnection, const QS
 
   Edit_Bezeichnung = new TKSWDsgLabeledEdit(this);
   Edit_Bezeichnung->EditLabel()->setText(QStringLiteral("Bezeichnung:"));
-  Edit_Bezeichnung->setMaxLength(50);
+  Edit_Bezeichnung->SetMaxLength(50);
   Edit_Bezeichnung->setGeometry(16, 32, 385, 24);
 
   Edit_Datei = new TDateiEdit(this);
@@ -117,7 +118,8 @@ void TDLG_Dokument::LadeDaten()
 
 void TDLG_Dokument::Edit_DateiChange()
 {
-  Edit_Datei->setToolTip(Edit_Datei->text());
+  // A hint that looks like markup would be drawn as markup; a file name is shown as written.
+  Edit_Datei->setToolTip(Qt::convertFromPlainText(Edit_Datei->text(), Qt::WhiteSpacePre));
 }
 
 void TDLG_Dokument::Button_DateiClick()

@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTextCursor>
 
 namespace {
 const QColor CounterGrey(128, 128, 128);
@@ -38,7 +37,7 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
 
   Edit_Bezeichnung = new TKSWDsgLabeledEdit(this);
   Edit_Bezeichnung->EditLabel()->setText(QStringLiteral("Bezeichnung:"));
-  Edit_Bezeichnung->setMaxLength(50);
+  Edit_Bezeichnung->SetMaxLength(50);
   Edit_Bezeichnung->setGeometry(16, 32, 385, 24);
 
   Label_Beschreibung = new QLabel(QStringLiteral("Beschreibung:"), this);
@@ -49,6 +48,8 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
   SetLabelColor(Label_Beschreibung_Count, CounterGrey);
 
   Memo_Beschreibung = new TKSWDsgMemo(this);
+  // The limit counts a line break as two characters (carriage return and line feed).
+  Memo_Beschreibung->SetLineBreakAsTwo(true);
   Memo_Beschreibung->SetMaxLength(KategorieBeschreibungMax);
   Memo_Beschreibung->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo_Beschreibung->setGeometry(16, 89, 385, 136);
@@ -94,7 +95,7 @@ QString TDLG_Kategorie::GetBezeichnung() const
 
 QString TDLG_Kategorie::GetBeschreibung() const
 {
-  return Memo_Beschreibung->toPlainText();
+  return Memo_Beschreibung->Text();
 }
 
 void TDLG_Kategorie::LadeDaten()
@@ -102,28 +103,15 @@ void TDLG_Kategorie::LadeDaten()
   QString bezeichnung, beschreibung;
   if (!LadeKategorie(*FSQLConnection, FKategorieID, bezeichnung, beschreibung))
     return;
+  // Stored texts are shown whole, also when longer than the limits for typing.
   Edit_Bezeichnung->setText(bezeichnung);
-  if (beschreibung != Memo_Beschreibung->toPlainText())
-    Memo_Beschreibung->setPlainText(beschreibung);
+  if (beschreibung != Memo_Beschreibung->Text())
+    Memo_Beschreibung->SetText(beschreibung);
 }
 
 void TDLG_Kategorie::Memo_BeschreibungChange()
 {
-  if (FLimiting)
-    return;
-  // A line break counts as two characters; the memo's own limit counts it as one, so cut what
-  // was just typed or pasted until the text fits.
-  if (BeschreibungLaenge(Memo_Beschreibung->toPlainText()) > KategorieBeschreibungMax) {
-    FLimiting = true;
-    QTextCursor cursor = Memo_Beschreibung->textCursor();
-    while (BeschreibungLaenge(Memo_Beschreibung->toPlainText()) > KategorieBeschreibungMax) {
-      if (cursor.atStart())
-        cursor.movePosition(QTextCursor::End);
-      cursor.deletePreviousChar();
-    }
-    Memo_Beschreibung->setTextCursor(cursor);
-    FLimiting = false;
-  }
+  // The memo itself keeps typing within the limit; a longer stored text counts as full.
   const int n = BeschreibungLaenge(Memo_Beschreibung->toPlainText());
   Label_Beschreibung_Count->setText(BeschreibungZaehlerText(n));
   SetLabelColor(Label_Beschreibung_Count, BeschreibungZaehlerRot(n) ? CounterRed : CounterGrey);

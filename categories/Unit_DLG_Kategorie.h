@@ -39,7 +39,6 @@ private:
   TKategorieMode FKategorieMode;
   QString FKategorieID;
   QString FUnterkatID;
-  bool FLimiting = false;
 
   void Memo_BeschreibungChange();
   void Button_OKClick();

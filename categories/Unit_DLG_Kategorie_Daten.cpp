@@ -25,7 +25,7 @@ int BeschreibungLaenge(const QString &text)
 
 QString BeschreibungZaehlerText(int n)
 {
-  if (n == KategorieBeschreibungMax)
+  if (n >= KategorieBeschreibungMax)
     return QStringLiteral("Keine Eingabe mehr möglich!");
   return QStringLiteral("Noch %1 Zeichen...").arg(KategorieBeschreibungMax - n);
 }

@@ -11,7 +11,8 @@ QString KategorieDialogTitel(TKategorieMode aMode, TKategorieArt aArt);
 constexpr int KategorieBeschreibungMax = 255;
 // Characters of a description as the limit counts them: a line break counts as two (CR LF).
 int BeschreibungLaenge(const QString &text);
-// "Noch {255 - n} Zeichen..." or "Keine Eingabe mehr möglich!" at the limit.
+// "Noch {255 - n} Zeichen..." or "Keine Eingabe mehr möglich!" at the limit (and above it, for a
+// longer stored text).
 QString BeschreibungZaehlerText(int n);
 // Red from 15 characters left on.
 bool BeschreibungZaehlerRot(int n);

@@ -1,5 +1,7 @@
 #include "KSWDsgEdit.h"
 
+#include "KSWDsgEditLimit.h"
+
 #include <QFocusEvent>
 #include <QPainter>
 
@@ -13,6 +15,17 @@ TKSWDsgEdit::TKSWDsgEdit(QWidget *parent) : QLineEdit(parent)
   // Room for the border that paintEvent draws on the outer edge.
   setTextMargins(1, 1, 1, 1);
   SetBackColor(Qt::white);
+  SetMaxLength(0);
+}
+
+int TKSWDsgEdit::MaxLength() const
+{
+  return TKSWEditLimit::Of(this);
+}
+
+void TKSWDsgEdit::SetMaxLength(int length)
+{
+  TKSWEditLimit::Install(this, length);
 }
 
 void TKSWDsgEdit::SetAlignment(TDsgAlign alignment)

@@ -22,6 +22,10 @@ public:
   void SetShowFocusColor(bool on);
   // The background the edit shows now (white, or the focus colour while focused).
   QColor BackColor() const;
+  // Most characters the user can type or paste (0: no limit). Unlike QLineEdit's own limit it
+  // never cuts a text the program sets: a stored value longer than the limit stays whole.
+  int MaxLength() const;
+  void SetMaxLength(int length);
 
   // The text as the program reads it; a masked edit keeps its blanks and literals.
   virtual QString Text() const { return text(); }

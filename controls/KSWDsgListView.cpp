@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 
@@ -321,7 +322,8 @@ bool TKSWDsgListView::viewportEvent(QEvent *e)
       return true;
     }
     const QRect rowRect(0, visualItemRect(item).top(), viewport()->width(), visualItemRect(item).height());
-    QToolTip::showText(help->globalPos(), hint, viewport(), rowRect, 10000);
+    // Item texts are the user's (names, file paths): shown as written, never as markup.
+    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(hint, Qt::WhiteSpacePre), viewport(), rowRect, 10000);
     return true;
   }
   return QTreeWidget::viewportEvent(e);

@@ -1,8 +1,18 @@
 #include "KSWDsgMemo.h"
 
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+
+namespace {
+bool IsLineBreak(QChar c)
+{
+  return c == QLatin1Char('\n') || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+}  // namespace
 
 TKSWDsgMemo::TKSWDsgMemo(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -14,9 +24,11 @@ TKSWDsgMemo::TKSWDsgMemo(QWidget *parent) : QPlainTextEdit(parent)
   pal.setColor(QPalette::Base, Qt::white);
   pal.setColor(QPalette::Text, Qt::black);
   setPalette(pal);
-  connect(document(), &QTextDocument::contentsChange, this,
-          [this](int position, int, int added) { FLastChangeEnd = position + added; });
-  connect(this, &QPlainTextEdit::textChanged, this, &TKSWDsgMemo::LimitLength);
+  // Once the text is gone, only the limit is left to allow.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (document()->isEmpty())
+      FErlaubt = FMaxLength;
+  });
 }
 
 void TKSWDsgMemo::SetBorderColor(const QColor &color)
@@ -28,25 +40,96 @@ void TKSWDsgMemo::SetBorderColor(const QColor &color)
 void TKSWDsgMemo::SetMaxLength(int length)
 {
   FMaxLength = std::max(0, length);
-  FLastChangeEnd = int(toPlainText().size());
-  LimitLength();
+  FErlaubt = std::max(FMaxLength, Length(toPlainText()));
 }
 
-void TKSWDsgMemo::LimitLength()
+int TKSWDsgMemo::Length(const QString &text) const
 {
-  if (FLimiting || FMaxLength <= 0)
+  if (!FLineBreakAsTwo)
+    return int(text.size());
+  return int(text.size() + std::count_if(text.cbegin(), text.cend(), IsLineBreak));
+}
+
+QString TKSWDsgMemo::Text() const
+{
+  const QString shown = toPlainText();
+  return shown == FGezeigt ? FGesetzt : shown;
+}
+
+void TKSWDsgMemo::SetText(const QString &text)
+{
+  setPlainText(text);
+  FGesetzt = text;
+  FGezeigt = toPlainText();
+  FErlaubt = std::max(FMaxLength, Length(FGezeigt));
+}
+
+int TKSWDsgMemo::Room() const
+{
+  return FErlaubt - Length(toPlainText()) + Length(textCursor().selectedText());
+}
+
+QString TKSWDsgMemo::Fit(const QString &text, int room) const
+{
+  int used = 0;
+  int n = 0;
+  for (const QChar c : text) {
+    used += FLineBreakAsTwo && IsLineBreak(c) ? 2 : 1;
+    if (used > room)
+      break;
+    ++n;
+  }
+  return text.left(n);
+}
+
+void TKSWDsgMemo::keyPressEvent(QKeyEvent *event)
+{
+  if (FMaxLength > 0 && !isReadOnly()) {
+    QString typed;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+      typed = QStringLiteral("\n");
+    else if (!(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+      for (const QChar c : event->text())
+        if (c.isPrint() || (c == QLatin1Char('\t') && !tabChangesFocus()))
+          typed += c;
+    if (!typed.isEmpty() && Length(typed) > Room()) {
+      event->accept();
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TKSWDsgMemo::inputMethodEvent(QInputMethodEvent *event)
+{
+  const QString commit = event->commitString();
+  if (FMaxLength > 0 && !commit.isEmpty() && Length(commit) > Room()) {
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(Fit(commit, Room()), event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->accept();
     return;
-  const int excess = int(toPlainText().size()) - FMaxLength;
-  if (excess <= 0)
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void TKSWDsgMemo::insertFromMimeData(const QMimeData *source)
+{
+  if (FMaxLength <= 0 || !source->hasText()) {
+    QPlainTextEdit::insertFromMimeData(source);
     return;
-  // Drop the end of what was just typed or pasted, as an edit at its limit takes no more.
-  FLimiting = true;
-  QTextCursor cursor(document());
-  const int end = std::max(excess, std::min<int>(FLastChangeEnd, toPlainText().size()));
-  cursor.setPosition(end - excess);
-  cursor.setPosition(end, QTextCursor::KeepAnchor);
-  cursor.removeSelectedText();
-  FLimiting = false;
+  }
+  QString text = source->text();
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const int room = Room();
+  if (Length(text) <= room) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  // A paste that does not fit is cut in one step, before it reaches the document.
+  const QString fit = Fit(text, room);
+  if (!fit.isEmpty())
+    insertPlainText(fit);
 }
 
 bool TKSWDsgMemo::event(QEvent *event)

@@ -8,10 +8,14 @@ TKSWDsgStringGridSelection::TKSWDsgStringGridSelection(QAbstractItemModel *model
 void TKSWDsgStringGridSelection::setCurrentIndex(const QModelIndex &index,
                                                  QItemSelectionModel::SelectionFlags command)
 {
+  // The gate may ask a question whose answer saves and changes the rows; the target follows them.
+  const QPersistentModelIndex target(index);
   if (index != currentIndex() && index.isValid() && !Bypass && Gate && !Gate(index))
     return;
+  if (index.isValid() && !target.isValid())
+    return;
   FMoving = true;
-  QItemSelectionModel::setCurrentIndex(index, command);
+  QItemSelectionModel::setCurrentIndex(target, command);
   FMoving = false;
 }
 

@@ -22,6 +22,8 @@ TMsgButton RunMessageBox(const TMsgRequest &r)
 {
   PlayMessageSound(r.Sound);
   QMessageBox box(DialogParent());
+  // Messages carry names and file names the user chose; they are shown as written, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(r.Text);
   if (!r.Detail.isEmpty())
     box.setInformativeText(r.Detail);

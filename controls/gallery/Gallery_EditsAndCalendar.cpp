@@ -70,7 +70,7 @@ QWidget *EditsSection(QWidget *parent)
   holder->setFixedHeight(48);
   auto *labeled = new TKSWDsgLabeledEdit(holder);
   labeled->EditLabel()->setText(QStringLiteral("Bezeichnung:"));
-  labeled->setMaxLength(50);
+  labeled->SetMaxLength(50);
   labeled->setText(QStringLiteral("Girokonto"));
   labeled->setGeometry(0, 22, 200, labeled->sizeHint().height());
   grid->addWidget(Caption(QStringLiteral("TKSWDsgLabeledEdit"), box), row, 0);

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
@@ -250,6 +251,132 @@ private slots:
       QCOMPARE(grid()->CurrentRow(), 2);
       QCOMPARE(msgs->Messages.size(), 2);
     }
+  }
+
+  // Every way the current row can change asks first; "Abbrechen" keeps row and changes.
+  void everyWayToAnotherRowAsks_data()
+  {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("target");
+    QTest::newRow("keyboard search") << "key" << int(Qt::Key_A) << 0 << 2;
+    QTest::newRow("arrow up") << "key" << int(Qt::Key_Up) << 0 << 0;
+    QTest::newRow("arrow down") << "key" << int(Qt::Key_Down) << 0 << 2;
+    QTest::newRow("Ctrl+Home") << "key" << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+End") << "key" << int(Qt::Key_End) << int(Qt::ControlModifier) << 3;
+    QTest::newRow("PageUp") << "key" << int(Qt::Key_PageUp) << 0 << 0;
+    QTest::newRow("PageDown") << "key" << int(Qt::Key_PageDown) << 0 << 3;
+    QTest::newRow("click") << "click" << 0 << 0 << 2;
+    QTest::newRow("right click") << "right click" << 0 << 0 << 0;
+    QTest::newRow("program") << "program" << 0 << 0 << 2;
+  }
+  void everyWayToAnotherRowAsks()
+  {
+    QFETCH(QString, way);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, target);
+    const QString question = QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?");
+    auto move = [&]() {
+      const QModelIndex to = model()->index(target, spText);
+      if (way == QLatin1String("key"))
+        QTest::keyClick(grid(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+      else if (way == QLatin1String("program"))
+        grid()->setCurrentIndex(to);
+      else
+        QTest::mouseClick(grid()->viewport(), way == QLatin1String("click") ? Qt::LeftButton : Qt::RightButton, {},
+                          grid()->visualRect(to).center());
+    };
+    Click(1);
+    grid()->setFocus();
+    ed()->Edit_Betrag->setText(QStringLiteral("99"));
+    msgs->TextAnswers[question] = mbCancel;
+    move();
+    QCOMPARE(msgs->Texts(), QStringList{question});
+    QCOMPARE(grid()->CurrentRow(), 1);
+    QCOMPARE(grid()->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(grid()->selectionModel()->selectedRows().first().row(), 1);
+    QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("99"));
+    QVERIFY(ed()->FChangeDaten);
+
+    msgs->TextAnswers[question] = mbNo;
+    // Within the keyboard-search interval a second letter would extend the search text.
+    if (key == Qt::Key_A)
+      QTest::qWait(QApplication::keyboardInputInterval() + 100);
+    move();
+    QCOMPARE(msgs->Texts().size(), 2);
+    QCOMPARE(grid()->CurrentRow(), target);
+    QVERIFY(!ed()->FChangeDaten);
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("800"));
+  }
+
+  // A key command asks whether it can run when it runs, not what the buttons showed at the
+  // timer's last look (up to 300 ms earlier).
+  void keysWorkBeforeTheButtonsCatchUp_data()
+  {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("Strg+S right after typing")
+      << int(fkSave) << true << "SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000002'" << "G-7";
+    QTest::newRow("Strg+N right after choosing a booking")
+      << int(fkNew) << false << "SELECT COUNT(*) FROM tab_buchungen WHERE Buchungstext='Abbuchung'" << "2";
+    QTest::newRow("Entf right after choosing a booking")
+      << int(fkDelete) << false << "SELECT COUNT(*) FROM tab_buchungen WHERE Buchungstext='Abbuchung'" << "0";
+  }
+  void keysWorkBeforeTheButtonsCatchUp()
+  {
+    QFETCH(int, command);
+    QFETCH(bool, typed);
+    QFETCH(QString, query);
+    QFETCH(QString, result);
+    msgs->TextAnswers[QStringLiteral("Sind Sie sicher, dass die gewählte Buchung gelöscht werden soll?")] = mbYes;
+    if (typed) {
+      Click(1);
+      QTest::keyClicks(ed()->Edit_Beleg, QStringLiteral("G-7"));
+    } else {
+      // The timer last saw the entry row; the arrow key chooses the last booking.
+      grid()->setFocus();
+      QTest::keyClick(grid(), Qt::Key_Up);
+      QCOMPARE(grid()->CurrentRow(), 2);
+    }
+    frame->OnKeyClicked(TFrameKeyTyp(command));
+    QCOMPARE(Db(query), result);
+  }
+
+  // Stored texts longer than the fields take by typing are shown whole and saved unchanged.
+  void longStoredTextsSurviveAnEdit()
+  {
+    const QString text = QString(150, QLatin1Char('T'));
+    const QString beleg = QString(45, QLatin1Char('B'));
+    book->Buchung("BU000009", "KT000003", "2024-05-01", 4, text, "12", beleg);
+    frame->LadeBuchungen();
+    Click(3);
+    QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), text);
+    QCOMPARE(ed()->Edit_Beleg->text(), beleg);
+    ed()->Edit_Betrag->setText(QStringLiteral("13"));
+    Press(ed()->Button_Buchung_Save);
+    QCOMPARE(Db("SELECT Buchungstext||'|'||Beleg||'|'||Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000009'"),
+             text + QLatin1Char('|') + beleg + QStringLiteral("|13"));
+    // On the entry row the limits for typing hold again.
+    Click(model()->EntryRow());
+    QTest::keyClicks(ed()->Edit_Beleg, QString(35, QLatin1Char('x')));
+    QCOMPARE(ed()->Edit_Beleg->text().size(), 30);
+  }
+
+  void currencyUnitShownAsWritten()
+  {
+    const QString before = Waehrung;
+    Waehrung = QStringLiteral("<h1>Taler</h1>");
+    frame.reset();
+    Open();
+    Waehrung = before;
+    QLabel *label = ed()->Label_Waehrung;
+    QCOMPARE(label->text(), QStringLiteral("<h1>Taler</h1>"));
+    // One line of the label's font, not a heading.
+    QCOMPARE(label->sizeHint().height(), QLabel(QStringLiteral("Taler"), label->parentWidget()).sizeHint().height());
   }
 
   void reloadAsksBeforeTheListMoves_data()

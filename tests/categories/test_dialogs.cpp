@@ -2,13 +2,22 @@
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMemo.h"
 #include "TestSupport.h"
+#include "Unit_DLG_BildView.h"
+#include "Unit_DLG_Dokument.h"
 #include "Unit_DLG_Kategorie.h"
+#include "Unit_DLG_Kategorie_Daten.h"
 
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QtTest>
 
-// The category editor driven as a person does: typing, the counter, saving and its messages.
+// The category editor driven as a person does: typing, the counter, saving and its messages; and
+// the dialogs of this view with stored texts longer than their fields take by typing.
 class TestDialogs : public QObject {
   Q_OBJECT
 
@@ -43,7 +52,7 @@ private slots:
     QCOMPARE(dlg.GetKategorieID(), id);
     QCOMPARE(dlg.GetUnterkatID(), parent);
     QCOMPARE(dlg.GetBezeichnung(), name);
-    QCOMPARE(dlg.Edit_Bezeichnung->maxLength(), 50);
+    QCOMPARE(dlg.Edit_Bezeichnung->MaxLength(), 50);
     QCOMPARE(dlg.size(), QSize(417, 282));
     QCOMPARE(dlg.Label_Beschreibung_Count->text(), name.isEmpty() ? QStringLiteral("Noch 255 Zeichen") : QStringLiteral("Noch 246 Zeichen..."));
   }
@@ -139,6 +148,83 @@ private slots:
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QCOMPARE(dlg.result(), int(QDialog::Rejected));
     QCOMPARE(book.Db.Value("SELECT Bezeichnung FROM tab_kategorien").toString(), QStringLiteral("Haus"));
+  }
+  // A description written by another program (Windows line ends, 2,691 characters) and a name
+  // longer than 50 characters are shown whole and saved back unchanged when not touched.
+  void storedTextsLongerThanTheLimitsSurviveSaving()
+  {
+    TTestBook book;
+    QString beschreibung;
+    for (int i = 1; beschreibung.size() < 2691; ++i)
+      beschreibung += QStringLiteral("Zeile %1 der Beschreibung\r\n").arg(i);
+    beschreibung.truncate(2691);
+    const QString name = QStringLiteral("Eine Bezeichnung, die ein anderes Programm viel länger geschrieben hat");
+    QVERIFY(name.size() > 50);
+    book.Kategorie("KT000001", "", 1, name, beschreibung);
+    TMsgRecorder msgs;
+    TDLG_Kategorie dlg(nullptr, &book.Db, kaAktiva, kmEditKategorie, "KT000001", "");
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QCOMPARE(dlg.GetBezeichnung(), name);
+    QCOMPARE(dlg.GetBeschreibung(), beschreibung);
+    QCOMPARE(dlg.Label_Beschreibung_Count->text(), QStringLiteral("Keine Eingabe mehr möglich!"));
+    // Typing at the end cannot make either text longer.
+    QTest::keyClick(dlg.Edit_Bezeichnung, Qt::Key_End);
+    QTest::keyClicks(dlg.Edit_Bezeichnung, "x");
+    dlg.Memo_Beschreibung->moveCursor(QTextCursor::End);
+    QTest::keyClicks(dlg.Memo_Beschreibung, "x");
+    QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QVERIFY(msgs.Messages.isEmpty());
+    QCOMPARE(book.Db.Value("SELECT Bezeichnung FROM tab_kategorien").toString(), name);
+    QCOMPARE(book.Db.Value("SELECT Beschreibung FROM tab_kategorien").toString(), beschreibung);
+  }
+
+  // A pasted book goes in as far as the 255 characters reach (a line break counting two), at once.
+  void hugePasteIntoDescriptionIsCut()
+  {
+    TTestBook book;
+    TDLG_Kategorie dlg(nullptr, &book.Db, kaAktiva, kmNewKategorie, "", "");
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    dlg.Memo_Beschreibung->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("ab\n").repeated(333334));
+    QTest::keySequence(dlg.Memo_Beschreibung, QKeySequence::Paste);
+    QCOMPARE(dlg.GetBeschreibung(), QStringLiteral("ab\n").repeated(63) + QStringLiteral("ab"));
+    QCOMPARE(BeschreibungLaenge(dlg.GetBeschreibung()), 254);
+    QCOMPARE(dlg.Label_Beschreibung_Count->text(), QStringLiteral("Noch 1 Zeichen..."));
+  }
+
+  void documentDialogKeepsLongNameAndShowsPathAsWritten()
+  {
+    TTestBook book;
+    const QString datei = book.Dir.filePath(QStringLiteral("<i>Vertrag & Co.pdf"));
+    QFile f(datei);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    const QString name = QString(70, QLatin1Char('D'));
+    book.Db.Exec("INSERT INTO tab_dokumente VALUES ('DK000001','KT000001',?,?,NULL)", {name, datei});
+    TMsgRecorder msgs;
+    TDLG_Dokument dlg(nullptr, &book.Db, "DK000001", "KT000001");
+    QCOMPARE(dlg.Edit_Bezeichnung->text(), name);
+    // The hint shows the path as it is, not as markup.
+    QTextDocument hint;
+    hint.setHtml(dlg.Edit_Datei->toolTip());
+    QCOMPARE(hint.toPlainText(), datei);
+    QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(book.Db.Value("SELECT Bezeichnung FROM tab_dokumente").toString(), name);
+  }
+
+  void pictureDescriptionLongerThanTheFieldSurvives()
+  {
+    TTestBook book;
+    const QString beschreibung = QString(150, QLatin1Char('B'));
+    book.Db.Exec("INSERT INTO tab_bilder VALUES ('BL000001','KT000001',?,NULL)", {beschreibung});
+    TDLG_BildView dlg(nullptr, &book.Db, "BL000001", beschreibung, QImage());
+    QCOMPARE(dlg.GetBeschreibung(), beschreibung);
+    QTest::mouseClick(dlg.Button_Save, Qt::LeftButton);
+    QCOMPARE(book.Db.Value("SELECT Beschreibung FROM tab_bilder").toString(), beschreibung);
   }
 };
 

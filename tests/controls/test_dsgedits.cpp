@@ -1,14 +1,18 @@
-// The flat-look edits: border, focus colour, mask text and its check, memo limit, label place.
+// The flat-look edits: border, focus colour, mask text and its check, length limits, label place.
 
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
 #include "KSWDsgEdit.h"
+#include "KSWDsgEditLimit.h"
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMaskEdit.h"
 #include "KSWDsgMemo.h"
 #include "TestSupport.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QTextCursor>
 #include <QTest>
 #include <functional>
 
@@ -177,13 +181,150 @@ private slots:
     QTextCursor cursor = memo.textCursor();
     cursor.setPosition(3);
     memo.setTextCursor(cursor);
-    memo.insertPlainText(QStringLiteral("XYZ"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("XYZ"));
+    QTest::keySequence(&memo, QKeySequence::Paste);
     QCOMPARE(memo.Text(), QStringLiteral("abcXYdefghij"));
 
     const QImage image = Grab(&memo);
     QCOMPARE(image.pixelColor(0, 0), Border);
     QCOMPARE(image.pixelColor(memo.width() - 1, 30), Border);
     QCOMPARE(image.pixelColor(80, memo.height() - 1), Border);
+  }
+
+  // A stored text longer than the limit (written by another program) is shown whole and read
+  // back unchanged; the limit only keeps typing from making the text longer.
+  void limitAppliesToTypingOnly_data()
+  {
+    QTest::addColumn<TMaker>("make");
+    QTest::newRow("edit") << TMaker([](QWidget *p) {
+      auto *e = new TKSWDsgEdit(p);
+      e->SetMaxLength(10);
+      return e;
+    });
+    QTest::newRow("labelled edit") << TMaker([](QWidget *p) {
+      auto *e = new TKSWDsgLabeledEdit(p);
+      e->SetMaxLength(10);
+      return e;
+    });
+    QTest::newRow("line edit of an editable combo box") << TMaker([](QWidget *p) {
+      auto *c = new TKSWDsgComboBox(p);
+      c->setEditable(true);
+      TKSWEditLimit::Install(c->lineEdit(), 10);
+      return c->lineEdit();
+    });
+  }
+  void limitAppliesToTypingOnly()
+  {
+    QFETCH(TMaker, make);
+    QWidget window;
+    auto *edit = qobject_cast<QLineEdit *>(make(&window));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    const QString stored = QString(20, 'x') + QStringLiteral("\"ende\"");
+    edit->setText(stored);
+    QCOMPARE(edit->text(), stored);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QCOMPARE(edit->text(), stored);
+    // Shortened by the user, it may be typed back to its stored length, not beyond.
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    QCOMPARE(edit->text(), stored.left(stored.size() - 1) + QLatin1Char('a'));
+    // Emptied and undone: the whole stored text comes back.
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QVERIFY(edit->text().isEmpty());
+    edit->undo();
+    QCOMPARE(edit->text().size(), stored.size());
+    // A new text from the program brings the limit back.
+    edit->setText(QString());
+    QTest::keyClicks(edit, QStringLiteral("0123456789ABC"));
+    QCOMPARE(edit->text(), QStringLiteral("0123456789"));
+  }
+
+  // A pasted book is cut to what fits, in one step, at the cursor; one undo takes it back.
+  void hugePasteIsCutAtOnce_data()
+  {
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<bool>("undoable");
+    QTest::newRow("edit, Ctrl+V") << false << true << true;
+    // The context menu's command: QLineEdit drops its undo history when a check cuts its text.
+    QTest::newRow("edit, paste command") << false << false << false;
+    QTest::newRow("memo, Ctrl+V") << true << true << true;
+    QTest::newRow("memo, paste command") << true << false << true;
+  }
+  void hugePasteIsCutAtOnce()
+  {
+    QFETCH(bool, memo);
+    QFETCH(bool, byKey);
+    QFETCH(bool, undoable);
+    QWidget window;
+    TKSWDsgEdit *edit = nullptr;
+    TKSWDsgMemo *text = nullptr;
+    QWidget *target;
+    if (memo) {
+      text = new TKSWDsgMemo(&window);
+      text->SetMaxLength(10);
+      text->SetText(QStringLiteral("abc"));
+      QTextCursor cursor = text->textCursor();
+      cursor.setPosition(1);
+      text->setTextCursor(cursor);
+      target = text;
+    } else {
+      edit = new TKSWDsgEdit(&window);
+      edit->SetMaxLength(10);
+      edit->setText(QStringLiteral("abc"));
+      edit->setCursorPosition(1);
+      target = edit;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    target->setFocus();
+    QGuiApplication::clipboard()->setText(QString(1000000, QLatin1Char('y')));
+    if (byKey)
+      QTest::keySequence(target, QKeySequence::Paste);
+    else if (memo)
+      text->paste();
+    else
+      edit->paste();
+    const QString expected = QStringLiteral("ayyyyyyybc");
+    QCOMPARE(memo ? text->Text() : edit->text(), expected);
+    if (!undoable)
+      return;
+    if (memo)
+      text->undo();
+    else
+      edit->undo();
+    QCOMPARE(memo ? text->Text() : edit->text(), QStringLiteral("abc"));
+  }
+
+  void memoKeepsStoredTextExactly()
+  {
+    TKSWDsgMemo memo;
+    memo.SetLineBreakAsTwo(true);
+    memo.SetMaxLength(10);
+    memo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&memo));
+    // Windows line ends and a text longer than the limit, as another program wrote them.
+    const QString stored = QStringLiteral("Zeile 1\r\nZeile 2\r\nZeile 3");
+    memo.SetText(stored);
+    QCOMPARE(memo.Text(), stored);
+    QCOMPARE(memo.Length(memo.toPlainText()), 25);
+    QTest::keyClicks(&memo, QStringLiteral("x"));
+    QCOMPARE(memo.Text(), stored);
+    // Changed by the user, the memo gives what it shows.
+    memo.moveCursor(QTextCursor::End);
+    QTest::keyClick(&memo, Qt::Key_Backspace);
+    QCOMPARE(memo.Text(), QStringLiteral("Zeile 1\nZeile 2\nZeile "));
+    // Emptied, only the limit is left: a line break takes two of its ten characters.
+    memo.selectAll();
+    QTest::keyClick(&memo, Qt::Key_Delete);
+    QTest::keyClicks(&memo, QStringLiteral("1234567"));
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClick(&memo, Qt::Key_Return);
+    QTest::keyClicks(&memo, QStringLiteral("9"));
+    QCOMPARE(memo.Text(), QStringLiteral("1234567\n9"));
   }
 
   void labelFollowsEdit()

@@ -2,7 +2,10 @@
 #include "TestSupport.h"
 
 #include <QAccessible>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -159,11 +162,15 @@ private slots:
     QTest::keyClick(grid.viewport(), Qt::Key_Down);
     const QModelIndex third = grid.model()->index(2, 0);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(third).center());
+    // Keyboard search, Ctrl+End and PageDown ask as well.
+    QTest::keyClick(grid.viewport(), Qt::Key_C);
+    QTest::keyClick(grid.viewport(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(grid.viewport(), Qt::Key_PageDown);
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(grid.selectionModel()->selectedRows().size(), 1);
     QCOMPARE(grid.selectionModel()->selectedRows().first().row(), 0);
     QCOMPARE(moved.count(), 0);
-    QCOMPARE(asked, (QList<int>{3, 2, 3}));
+    QCOMPARE(asked, (QList<int>{3, 2, 3, 3, 3, 3}));
 
     allow = true;
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(third).center());
@@ -171,6 +178,42 @@ private slots:
     QCOMPARE(grid.selectionModel()->selectedRows().first().row(), 2);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(moved.first().at(1).toInt(), 3);
+  }
+
+  // The question before a move may save and so change the rows; the move still reaches the row
+  // the user chose.
+  void moveFollowsRowsChangedWhileAsking()
+  {
+    TKSWDsgStringGrid grid;
+    Fill(grid, {"A", "B", "C"});
+    grid.SetRow(1);
+    bool inserted = false;
+    grid.SetOnSelectCell([&](int, int) {
+      if (!inserted) {
+        inserted = true;
+        grid.InsertRow(1);
+      }
+      return true;
+    });
+    grid.SetRow(3);
+    QCOMPARE(grid.Row(), 4);
+    QCOMPARE(grid.Cells(1, grid.Row()), QStringLiteral("C"));
+  }
+
+  void rowHintShowsTextAsWritten()
+  {
+    TKSWDsgStringGrid grid;
+    Fill(grid, {"<h1>Miete</h1> & <b>Mai</b>"});
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    const QPoint at = grid.visualRect(grid.model()->index(0, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, grid.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid.viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    QCOMPARE(shown.toPlainText(), QStringLiteral("Text: <h1>Miete</h1> & <b>Mai</b>"));
   }
 
   void updatesResumeOnlyAtOutermostEnd()
