@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace {
 QAccessibleInterface *BildImageFactory(const QString &className, QObject *object)
@@ -41,20 +42,30 @@ QStringList TBildImageAccessible::actionNames() const
 
 void TBildImageAccessible::doAction(const QString &actionName)
 {
-  if (!widget()->isEnabled())
+  if (!widget()->isEnabled() || (actionName != pressAction() && actionName != showMenuAction()))
     return;
-  const QPoint centre = widget()->rect().center();
-  const QPoint global = widget()->mapToGlobal(centre);
-  if (actionName == pressAction()) {
-    // Through the mouse handlers, so the press runs exactly as a person's click does.
-    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget(), &release);
-  } else if (actionName == showMenuAction()) {
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, global);
-    QCoreApplication::sendEvent(widget(), &event);
-  }
+  // The viewer and the menu run their own event loops; posted, so the assistive tool gets its
+  // answer at once instead of waiting until the window is closed.
+  const bool press = actionName == pressAction();
+  QMetaObject::invokeMethod(
+    widget(),
+    [tile = QPointer<QWidget>(widget()), press] {
+      if (!tile)
+        return;
+      const QPoint centre = tile->rect().center();
+      const QPoint global = tile->mapToGlobal(centre);
+      if (press) {
+        // Through the mouse handlers, so the press runs exactly as a person's click does.
+        QMouseEvent down(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(tile, &up);
+      } else {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, centre, global);
+        QCoreApplication::sendEvent(tile, &event);
+      }
+    },
+    Qt::QueuedConnection);
 }
 
 void InstallBildImageAccessibility()

@@ -227,7 +227,10 @@ private slots:
       dlg->Edit_Beschreibung->setText("Garten");
       dlg->reject();
     });
+    // The press is posted, so an assistive tool is not kept waiting while the viewer is open.
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shown.isEmpty());
+    QCoreApplication::sendPostedEvents(v.Frame.FBildImage.at(0));
     QCOMPARE(shown, QStringLiteral("Blick vom Balkon"));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Garten"));
   }
