@@ -2,10 +2,18 @@
 
 #include "Unit_Database.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <cerrno>
+#endif
 
 namespace {
 std::filesystem::path FsPath(const QString &path)
@@ -47,6 +55,26 @@ bool CopyInto(sqlite3 *source, sqlite3 *dest, QString *error)
   return true;
 }
 
+// ".<book>.tallivo-sicherung-<process id>-<six letters>" and the engine's files beside it.
+const QRegularExpression &TempName()
+{
+  static const QRegularExpression re(
+    QStringLiteral("^\\..+\\.tallivo-sicherung-(\\d+)-[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+  return re;
+}
+
+bool ProcessRuns(qint64 pid)
+{
+#ifdef Q_OS_UNIX
+  if (pid <= 0 || pid != qint64(pid_t(pid)))
+    return false;
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#else
+  // Without a cheap check, only this process counts as running.
+  return pid == QCoreApplication::applicationPid();
+#endif
+}
+
 bool QuickCheck(sqlite3 *db, QString *error)
 {
   sqlite3_stmt *stmt = nullptr;
@@ -63,6 +91,29 @@ bool QuickCheck(sqlite3 *db, QString *error)
 }
 }  // namespace
 
+QString BackupTempTemplate(const QString &target)
+{
+  const QFileInfo info(target);
+  return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".tallivo-sicherung-")
+         + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX");
+}
+
+QStringList RemoveStaleBackupTemps(const QString &folder)
+{
+  QStringList removed;
+  const QDir dir(folder);
+  const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+  for (const QFileInfo &entry : entries) {
+    const QRegularExpressionMatch match = TempName().match(entry.fileName());
+    // Only this program's own temporaries, and only when the backup that made them is over.
+    if (!match.hasMatch() || !entry.isFile() || ProcessRuns(match.captured(1).toLongLong()))
+      continue;
+    if (QFile::remove(entry.absoluteFilePath()))
+      removed << entry.fileName();
+  }
+  return removed;
+}
+
 bool IsSameBookFile(const QString &target, const QString &book)
 {
   if (target.toUpper() == book.toUpper())
@@ -76,8 +127,9 @@ bool BackupAssetBook(Database *openDb, const QString &sourcePath, const QString 
   QString dummy;
   if (!error)
     error = &dummy;
-  const QFileInfo targetInfo(target);
-  QTemporaryFile temp(targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+  // A backup killed half-way leaves its copy and journal behind; they go before the next one.
+  RemoveStaleBackupTemps(QFileInfo(target).absolutePath());
+  QTemporaryFile temp(BackupTempTemplate(target));
   if (!temp.open()) {
     *error = temp.errorString();
     return false;
@@ -110,7 +162,15 @@ bool BackupAssetBook(Database *openDb, const QString &sourcePath, const QString 
       return false;
   }
 
+  // The copy is made private first; the finished backup is as readable as the book itself.
   std::error_code ec;
+  const std::filesystem::file_status book = std::filesystem::status(FsPath(sourcePath), ec);
+  if (!ec && std::filesystem::is_regular_file(book))
+    std::filesystem::permissions(FsPath(temp.fileName()), book.permissions(), ec);
+  if (ec) {
+    *error = QString::fromStdString(ec.message());
+    return false;
+  }
   std::filesystem::rename(FsPath(temp.fileName()), FsPath(target), ec);
   if (ec) {
     *error = QString::fromStdString(ec.message());

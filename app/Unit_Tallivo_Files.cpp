@@ -26,6 +26,9 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
     break;
   case TOpenResult::OpenFailed:
     return false;
+  case TOpenResult::NoRegularFile:
+    ShowError(outcome.ErrorText);
+    return false;
   case TOpenResult::CreateFailed:
     ShowMsg(outcome.ErrorText, mtPlain, msNone, mbOK);
     return false;

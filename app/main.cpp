@@ -29,9 +29,17 @@ int main(int argc, char *argv[])
   }, 4);
 
   TSingleInstance instance(QStringLiteral("Tallivo"));
-  if (!instance.TryLock()) {
+  switch (instance.TryLock()) {
+  case TInstanceLock::Locked:
+    break;
+  case TInstanceLock::Running:
     ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet!"), mtPlain, msNone, mbOK);
     return 0;
+  case TInstanceLock::Failed:
+    // Without the lock a second copy is not noticed, but that is no reason to refuse this one.
+    ShowMsg(instance.ErrorText() + QStringLiteral(" Tallivo startet trotzdem, erkennt aber eine zweite laufende Kopie nicht."),
+            mtWarning, msWarning, mbOK);
+    break;
   }
 
   TForm_Tallivo window;

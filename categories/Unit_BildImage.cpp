@@ -1,7 +1,9 @@
 #include "Unit_BildImage.h"
 
+#include "Unit_BildImageAccessible.h"
 #include "Unit_Kategorien_Bilder.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,12 +13,15 @@ TBildImage::TBildImage(QWidget *AOwner) : QWidget(AOwner)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);
   resize(BildKachelHoehe, BildKachelHoehe);
+  InstallBildImageAccessibility();
 }
 
 void TBildImage::SetBeschreibung(const QString &value)
 {
   FBeschreibung = value;
   setToolTip(value);
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TBildImage::SetBild(const QImage &value)
@@ -26,10 +31,12 @@ void TBildImage::SetBild(const QImage &value)
   if (FBild.isNull() || FBild.height() <= 0) {
     resize(BildKachelHoehe, BildKachelHoehe);
   } else {
-    const int w = int(qint64(BildKachelHoehe) * FBild.width() / FBild.height());
-    resize(qMax(1, w), BildKachelHoehe);
-    // Rendered once here; painting the strip does no scaling.
-    FKachel = QPixmap::fromImage(FBild.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qint64 w = qint64(BildKachelHoehe) * FBild.width() / FBild.height();
+    resize(int(qBound(qint64(1), w, qint64(BildKachelMaxBreite))), BildKachelHoehe);
+    // Rendered once here; painting the strip does no scaling. A tile cut to its maximum width keeps
+    // the picture's proportions instead of a bitmap thousands of pixels wide.
+    const Qt::AspectRatioMode mode = w > BildKachelMaxBreite ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio;
+    FKachel = QPixmap::fromImage(FBild.scaled(size(), mode, Qt::SmoothTransformation));
   }
   update();
 }
@@ -37,10 +44,10 @@ void TBildImage::SetBild(const QImage &value)
 void TBildImage::paintEvent(QPaintEvent *)
 {
   QPainter p(this);
-  if (FKachel.isNull())
+  if (FKachel.size() != size())
     p.fillRect(rect(), palette().window());
-  else
-    p.drawPixmap(0, 0, FKachel);
+  if (!FKachel.isNull())
+    p.drawPixmap((width() - FKachel.width()) / 2, (height() - FKachel.height()) / 2, FKachel);
 }
 
 void TBildImage::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
-// One picture tile of the strip: 120 pixels high, as wide as the picture's proportions give,
-// rendered once when its picture is set.
+// One picture tile of the strip: 120 pixels high, as wide as the picture's proportions give (at
+// most BildKachelMaxBreite), rendered once when its picture is set.
 
 #include <QImage>
 #include <QPixmap>

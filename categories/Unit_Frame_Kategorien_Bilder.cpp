@@ -1,6 +1,7 @@
 // The picture strip of the categories view.
 
 #include "KSWPopupMenu.h"
+#include "Unit_BusyCursor.h"
 #include "Unit_BildImage.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_BildView.h"
@@ -21,7 +22,11 @@ void TFrame_Kategorien::BildHinzufuegen()
   if (datei.isEmpty())
     return;
   // A file that is no readable JPEG throws; the general error display shows it and nothing is stored.
-  const QByteArray jpeg = BildKodieren(LadeJpegDatei(datei));
+  QByteArray jpeg;
+  {
+    TBusyCursor busy;  // a picture of thousands of megapixels takes seconds to decode
+    jpeg = BildKodieren(LadeJpegDatei(datei));
+  }
   switch (BildSpeichern(*FSQLConnection, GetAktuelleKategorieID(), jpeg)) {
   case TBildSpeichern::Gespeichert:
     LadeBilder();

@@ -8,8 +8,18 @@
 #include "Unit_Kategorien_Dokumente.h"
 #include "KSW_Shell.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+
+namespace {
+// A name of hundreds of characters, shortened in the middle so the message stays readable.
+QString KurzerName(const QString &name)
+{
+  constexpr int Laenge = 60;
+  return name.size() <= Laenge ? name : name.left(40) + QStringLiteral("…") + name.right(Laenge - 41);
+}
+}  // namespace
 
 void TFrame_Kategorien::LeereDokumente()
 {
@@ -98,8 +108,19 @@ bool TFrame_Kategorien::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
   case TDokumentKopie::NichtLoeschbar:
     ShowMsg(QStringLiteral("Temporäre Datei konnte nicht gelöscht werden!"), mtError, msNone, mbOK);
     return false;
-  case TDokumentKopie::KeineKopie:
+  case TDokumentKopie::OrdnerImWeg:
+    ShowError(QStringLiteral("Die gespeicherte Kopie kann nicht abgelegt werden, weil im Dokumentenordner ein "
+                             "Ordner namens \"%1\" liegt!")
+                .arg(QFileInfo(ziel).fileName()));
+    return false;
   case TDokumentKopie::NichtSchreibbar:
+    ShowError(QStringLiteral("Die gespeicherte Kopie konnte nicht nach \"%1\" geschrieben werden!")
+                .arg(QDir::toNativeSeparators(ziel.isEmpty() ? DocumentsPath : ziel)));
+    return false;
+  case TDokumentKopie::UngueltigerName:
+  case TDokumentKopie::NameZuLang:
+    // The linked file has the same name; its check below says what is wrong with it, once.
+  case TDokumentKopie::KeineKopie:
     break;
   }
   return false;
@@ -115,10 +136,25 @@ void TFrame_Kategorien::ListView_DokumenteDblClick()
   const QString datei = GetAktuelleDokumentDatei();
   if (datei.trimmed().isEmpty())
     return;
-  if (QFileInfo::exists(datei))
+  const QString name = DokumentDateiName(datei);
+  switch (PruefeDokumentDatei(datei)) {
+  case TDokumentDatei::Datei:
     ShellOpen(datei);
-  else
-    ShowInfo(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(DokumentDateiName(datei)));
+    break;
+  case TDokumentDatei::NichtGefunden:
+    ShowInfo(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(name));
+    break;
+  case TDokumentDatei::UngueltigerName:
+    ShowError(QStringLiteral("Das Dokument verweist auf \"%1\"; das ist kein Dateiname und wird nicht geöffnet!")
+                .arg(datei));
+    break;
+  case TDokumentDatei::NameZuLang:
+    ShowError(QStringLiteral("Der Dateiname \"%1\" ist für das Dateisystem zu lang!").arg(KurzerName(name)));
+    break;
+  case TDokumentDatei::KeineDatei:
+    ShowError(QStringLiteral("\"%1\" ist keine Datei und wird nicht geöffnet!").arg(QDir::toNativeSeparators(datei)));
+    break;
+  }
 }
 
 bool TFrame_Kategorien::DokumentLoeschen(const QString &aDokumentID, bool aMeldung)

@@ -16,6 +16,31 @@ namespace {
 constexpr qint64 GrossBildPixel = 16LL * 1000 * 1000;
 constexpr int ZwischenSeite = 4 * BildMaxSeite;
 
+// The decoder reduces by at most 1:8 and Qt counts four bytes a pixel for that stage, so even the
+// largest JPEG (65535 on a side) needs about 270 MB there. Qt's default limit would refuse a valid
+// 60000 by 60000 picture, so the limit is raised for this one read to what it needs.
+int ReduzierteDekodierungMB(const QSize &original)
+{
+  const qint64 w = (qint64(original.width()) + 7) / 8;
+  const qint64 h = (qint64(original.height()) + 7) / 8;
+  return int((w * h * 4 + (1 << 20) - 1) >> 20) + 1;
+}
+
+class TAllocationLimit {
+public:
+  explicit TAllocationLimit(int mb) : FPrevious(QImageReader::allocationLimit())
+  {
+    if (FPrevious > 0 && mb > FPrevious)
+      QImageReader::setAllocationLimit(mb);
+  }
+  ~TAllocationLimit() { QImageReader::setAllocationLimit(FPrevious); }
+  TAllocationLimit(const TAllocationLimit &) = delete;
+  TAllocationLimit &operator=(const TAllocationLimit &) = delete;
+
+private:
+  int FPrevious;
+};
+
 // The decoder reports a damaged data stream only as a warning; collect those while one file is read.
 class TJpegWarnings {
 public:
@@ -36,10 +61,25 @@ private:
   }
 };
 
+[[noreturn]] void Fehler(const QString &text)
+{
+  throw std::runtime_error(text.toStdString());
+}
+
 [[noreturn]] void KeinJpeg(const QString &datei)
 {
-  const QString text = QStringLiteral("Die Datei \"%1\" ist kein lesbares JPEG-Bild!").arg(QFileInfo(datei).fileName());
-  throw std::runtime_error(text.toStdString());
+  Fehler(QStringLiteral("Die Datei \"%1\" ist kein lesbares JPEG-Bild!").arg(QFileInfo(datei).fileName()));
+}
+
+// Opening a named pipe or a device would wait for a writer or read for ever.
+void PruefeBildDatei(const QString &datei)
+{
+  const QFileInfo info(datei);
+  if (!info.exists())
+    Fehler(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(info.fileName()));
+  if (!info.isFile())
+    Fehler(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht als Bild gelesen werden!")
+             .arg(info.fileName()));
 }
 }  // namespace
 
@@ -49,9 +89,10 @@ QSize BildSkalierteGroesse(const QSize &size, int aMaxBreite, int aMaxHoehe)
   const qint64 h = size.height();
   if (w <= 0 || h <= 0)
     return QSize();
+  // A picture of 65500 by 1 keeps one pixel on its short side rather than none.
   if (h >= w)
-    return QSize(int(aMaxHoehe * w / h), aMaxHoehe);
-  return QSize(aMaxBreite, int(aMaxBreite * h / w));
+    return QSize(int(qMax<qint64>(1, aMaxHoehe * w / h)), aMaxHoehe);
+  return QSize(aMaxBreite, int(qMax<qint64>(1, aMaxBreite * h / w)));
 }
 
 void BildSkalieren(QImage &aBild, int aMaxBreite, int aMaxHoehe)
@@ -65,6 +106,7 @@ void BildSkalieren(QImage &aBild, int aMaxBreite, int aMaxHoehe)
 
 QImage LadeJpegDatei(const QString &aDatei)
 {
+  PruefeBildDatei(aDatei);
   TJpegWarnings::Damaged = false;
   QImage bild;
   QSize original;
@@ -76,10 +118,12 @@ QImage LadeJpegDatei(const QString &aDatei)
     if (!original.isValid() || original.isEmpty())
       KeinJpeg(aDatei);
     const qint64 pixel = qint64(original.width()) * original.height();
-    if (pixel > GrossBildPixel) {
+    const bool reduziert = pixel > GrossBildPixel;
+    if (reduziert) {
       reader.setQuality(100);  // smooth scaling for the rest after the decoder's own reduction
       reader.setScaledSize(BildSkalierteGroesse(original, ZwischenSeite, ZwischenSeite));
     }
+    TAllocationLimit limit(reduziert ? ReduzierteDekodierungMB(original) : 0);
     bild = reader.read();
   }
   if (bild.isNull() || TJpegWarnings::Damaged)
@@ -109,7 +153,17 @@ QByteArray BildKodieren(const QImage &aBild)
 
 QImage BildDekodieren(const QByteArray &aDaten)
 {
-  return QImage::fromData(aDaten, "JPEG");
+  QBuffer buffer;
+  buffer.setData(aDaten);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, "jpeg");
+  reader.setAutoDetectImageFormat(false);
+  // This program stores nothing larger; a bigger picture in a book made elsewhere is read reduced,
+  // so a tile never holds more than a stored picture would.
+  const QSize groesse = reader.size();
+  if (groesse.width() > BildMaxSeite || groesse.height() > BildMaxSeite)
+    reader.setScaledSize(BildSkalierteGroesse(groesse, BildMaxSeite, BildMaxSeite));
+  return reader.read();
 }
 
 TBildSpeichern BildSpeichern(Database &db, const QString &aKategorieID, const QByteArray &aJpeg)

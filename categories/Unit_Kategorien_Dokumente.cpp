@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 QString DokumentDateiName(const QString &aDatei)
 {
   const int trenner = int(qMax(aDatei.lastIndexOf(QLatin1Char('/')), aDatei.lastIndexOf(QLatin1Char('\\'))));
@@ -15,6 +19,35 @@ QString DokumentDateiName(const QString &aDatei)
   if (name == QLatin1String(".") || name == QLatin1String(".."))
     return QString();
   return name;
+}
+
+bool DokumentNameZuLang(const QString &aName, const QString &aOrdner)
+{
+  long grenze = 255;
+#ifdef Q_OS_UNIX
+  if (!aOrdner.isEmpty()) {
+    const long max = ::pathconf(QFile::encodeName(aOrdner).constData(), _PC_NAME_MAX);
+    if (max > 0)
+      grenze = max;
+  }
+  return QFile::encodeName(aName).size() > grenze;
+#else
+  Q_UNUSED(aOrdner);
+  return aName.size() > grenze;
+#endif
+}
+
+TDokumentDatei PruefeDokumentDatei(const QString &aDatei)
+{
+  const QString name = DokumentDateiName(aDatei);
+  if (name.isEmpty())
+    return TDokumentDatei::UngueltigerName;
+  const QFileInfo info(aDatei);
+  if (DokumentNameZuLang(name, info.absolutePath()))
+    return TDokumentDatei::NameZuLang;
+  if (!info.exists())
+    return TDokumentDatei::NichtGefunden;
+  return info.isFile() ? TDokumentDatei::Datei : TDokumentDatei::KeineDatei;
 }
 
 QList<TDokumentZeile> LadeDokumentZeilen(Database &db, const QString &aKategorieID)
@@ -96,10 +129,20 @@ TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, 
 
   // Only the name of the linked file is used; a folder part never leads out of aOrdner.
   const QString name = DokumentDateiName(datei);
-  if (name.isEmpty() || !QDir().mkpath(aOrdner))
+  if (name.isEmpty()) {
+    aZiel = datei;
+    return TDokumentKopie::UngueltigerName;
+  }
+  if (!QDir().mkpath(aOrdner))
     return TDokumentKopie::NichtSchreibbar;
+  if (DokumentNameZuLang(name, aOrdner)) {
+    aZiel = name;
+    return TDokumentKopie::NameZuLang;
+  }
   aZiel = QDir(aOrdner).filePath(name);
   const QFileInfo vorhanden(aZiel);
+  if (vorhanden.isDir() && !vorhanden.isSymLink())
+    return TDokumentKopie::OrdnerImWeg;
   if ((vorhanden.exists() || vorhanden.isSymLink()) && !QFile::remove(aZiel))
     return TDokumentKopie::NichtLoeschbar;
   QFile file(aZiel);

@@ -1,19 +1,54 @@
 #include "KSW_SingleInstance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
-TSingleInstance::TSingleInstance(const QString &name)
+namespace {
+QString RuntimeFolder()
 {
-  QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folder.isEmpty())
-    folder = QDir::tempPath();
-  FLock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QStringLiteral(".lock"));
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+}  // namespace
+
+TSingleInstance::TSingleInstance(const QString &name) : TSingleInstance(RuntimeFolder(), name) {}
+
+TSingleInstance::TSingleInstance(const QString &folder, const QString &name)
+  : FPath(folder + QLatin1Char('/') + name + QStringLiteral(".lock"))
+{
+  FLock = std::make_unique<QLockFile>(FPath);
   // Stale locks are recognised by their process id, never by age.
   FLock->setStaleLockTime(0);
 }
 
-bool TSingleInstance::TryLock()
+TInstanceLock TSingleInstance::TryLock()
 {
-  return FLock->tryLock(0);
+  FErrorText.clear();
+  if (FLock->tryLock(0))
+    return TInstanceLock::Locked;
+  const QString path = QDir::toNativeSeparators(FPath);
+  switch (FLock->error()) {
+  case QLockFile::LockFailedError: {
+    // QLockFile has already taken over a lock whose process is gone; a lock it cannot read (a
+    // folder of that name, an empty or foreign file) belongs to no running copy.
+    qint64 pid = 0;
+    QString host, app;
+    if (FLock->getLockInfo(&pid, &host, &app))
+      return TInstanceLock::Running;
+    const QFileInfo info(FPath);
+    FErrorText = info.isDir() ? QStringLiteral("An der Stelle der Sperrdatei \"%1\" liegt ein Ordner.").arg(path)
+                              : QStringLiteral("Die Sperrdatei \"%1\" ist unlesbar.").arg(path);
+    break;
+  }
+  case QLockFile::PermissionError:
+    FErrorText = QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden, weil der Ordner nicht beschreibbar ist.")
+                   .arg(path);
+    break;
+  case QLockFile::NoError:
+  case QLockFile::UnknownError:
+    FErrorText = QStringLiteral("Die Sperrdatei \"%1\" kann nicht angelegt werden.").arg(path);
+    break;
+  }
+  return TInstanceLock::Failed;
 }

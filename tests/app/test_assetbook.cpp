@@ -5,7 +5,9 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,6 +92,35 @@ private slots:
     QCOMPARE(OpenAssetBookFile(db, path, TLoginCheck()).Result, TOpenResult::OpenFailed);
     QVERIFY(!db.IsOpen());
     QCOMPARE(Hash(path), before);
+  }
+
+  void onlyARegularFileIsABook_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder") << "folder" << "\"%1\" ist ein Ordner und kann nicht als Vermögensbuch geöffnet werden!";
+    QTest::newRow("named pipe") << "pipe"
+                                << "\"%1\" ist keine gewöhnliche Datei und kann nicht als Vermögensbuch geöffnet werden!";
+  }
+
+  void onlyARegularFileIsABook()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir own;
+    const QString path = own.filePath(QStringLiteral("buch.kxb"));
+    if (kind == "folder")
+      QVERIFY(QDir().mkpath(path));
+    else
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Database db;
+    const TOpenOutcome outcome = OpenAssetBookFile(db, path, TLoginCheck());
+    QCOMPARE(outcome.Result, TOpenResult::NoRegularFile);
+    QCOMPARE(outcome.ErrorText, message.arg(path));
+    QVERIFY(!db.IsOpen());
+    // Nothing written beside it, no journal either.
+    QCOMPARE(QDir(own.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"buch.kxb"});
   }
 
   void bookInFolderThatCannotBeWrittenIsNotCreated()

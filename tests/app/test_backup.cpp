@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <filesystem>
 
 namespace {
 int CountCategories(const QString &path)
@@ -13,6 +15,25 @@ int CountCategories(const QString &path)
   Database db;
   db.Connect(path);
   return db.Value(QStringLiteral("SELECT COUNT(*) FROM tab_kategorien")).toInt();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly))
+    qFatal("test file not written");
+  f.write(bytes);
+}
+
+// The id of a process that has ended.
+qint64 EndedProcess()
+{
+  QProcess p;
+  p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-functions")});
+  p.waitForStarted();
+  const qint64 pid = p.processId();
+  p.waitForFinished();
+  return pid > 0 ? pid : qint64(999999);
 }
 }  // namespace
 
@@ -70,6 +91,51 @@ private slots:
     QVERIFY(!error.isEmpty());
     QCOMPARE(CountCategories(target), 1);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Mein_Vermögen.kxb"});
+  }
+
+  void staleTemporariesOfThisProgramGoBeforeTheNextBackup()
+  {
+    const QString folder = dir.filePath(QStringLiteral("abgebrochen"));
+    QDir().mkpath(folder);
+    const QString target = folder + QStringLiteral("/Mein_Vermögen.kxb");
+    // A temporary name as a backup makes it, then as one left by a process that has ended.
+    QTemporaryFile made(BackupTempTemplate(target));
+    QVERIFY(made.open());
+    const QString own = QFileInfo(made.fileName()).fileName();
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    QVERIFY(own.startsWith(".Mein_Vermögen.kxb.tallivo-sicherung-" + pid + "-"));
+    const QString stale = QString(own).replace("-" + pid + "-", "-" + QString::number(EndedProcess()) + "-");
+    WriteFile(folder + "/" + stale, QByteArray(4096, 'k'));
+    WriteFile(folder + "/" + stale + "-journal", QByteArray(512, 'j'));
+    const QStringList kept{".Mein_Vermögen.kxb.a1B2c3", ".Mein_Vermögen.kxb.tallivo-sicherung-1-kurz", "Notizen.txt", own};
+    for (const QString &name : kept)
+      WriteFile(folder + "/" + name, "fremd");
+    QVERIFY(QDir().mkpath(folder + "/" + stale + "x"));
+
+    QString error;
+    QVERIFY2(BackupAssetBook(&db, book, target, &error), qPrintable(error));
+    QStringList expected = kept;
+    expected << "Mein_Vermögen.kxb";
+    expected.sort();
+    QStringList found = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    found.sort();
+    QCOMPARE(found, expected);
+    QVERIFY(QFileInfo(folder + "/" + stale + "x").isDir());
+  }
+
+  void backupHasTheBooksPermissions()
+  {
+    namespace fs = std::filesystem;
+    const fs::path bookPath(book.toStdString());
+    const fs::perms before = fs::status(bookPath).permissions();
+    fs::permissions(bookPath, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    const QString target = dir.filePath(QStringLiteral("rechte.kxb"));
+    QString error;
+    const bool ok = BackupAssetBook(&db, book, target, &error);
+    fs::permissions(bookPath, before);
+    QVERIFY2(ok, qPrintable(error));
+    QCOMPARE(fs::status(fs::path(target.toStdString())).permissions(),
+             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   }
 
   void missingTargetFolderFails()

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QString WriteFile(const QString &path, const QByteArray &bytes)
@@ -23,6 +24,9 @@ QByteArray ReadFile(const QString &path)
   return f.readAll();
 }
 }  // namespace
+
+Q_DECLARE_METATYPE(TDokumentKopie)
+Q_DECLARE_METATYPE(TDokumentDatei)
 
 class TestDocuments : public QObject {
   Q_OBJECT
@@ -144,8 +148,9 @@ private slots:
     WriteFile(QDir(ordner).filePath("Vertrag.pdf/drin.txt"), "x");
     book.Dokument("DK000001", "KT000001", "/x/Vertrag.pdf", QByteArray("mehr als zehn Bytes"));
     QString ziel;
-    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel), TDokumentKopie::NichtLoeschbar);
-    QVERIFY(QFileInfo(QDir(ordner).filePath("Vertrag.pdf")).isDir());
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel), TDokumentKopie::OrdnerImWeg);
+    QCOMPARE(ziel, QDir(ordner).filePath("Vertrag.pdf"));
+    QCOMPARE(ReadFile(QDir(ordner).filePath("Vertrag.pdf/drin.txt")), QByteArray("x"));
     // A link in its place is replaced, not written through.
     const QString fremd = WriteFile(book.Dir.filePath("fremd.txt"), "bleibt");
     QVERIFY(QFile::link(fremd, QDir(ordner).filePath("Link.pdf")));
@@ -153,6 +158,62 @@ private slots:
     QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000002", ordner, ziel), TDokumentKopie::Geschrieben);
     QCOMPARE(ReadFile(fremd), QByteArray("bleibt"));
     QVERIFY(!QFileInfo(ziel).isSymLink());
+  }
+
+  void copyWithoutAUsableNameWritesNothing_data()
+  {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<TDokumentKopie>("expected");
+    QTest::addColumn<QString>("ziel");
+    const QString lang = QString(300, QLatin1Char('x')) + QStringLiteral(".pdf");
+    QTest::newRow("parent folder") << ".." << TDokumentKopie::UngueltigerName << "..";
+    QTest::newRow("trailing separator") << "C:\\Daten\\" << TDokumentKopie::UngueltigerName << "C:\\Daten\\";
+    QTest::newRow("name too long") << "/weg/" + lang << TDokumentKopie::NameZuLang << lang;
+  }
+
+  void copyWithoutAUsableNameWritesNothing()
+  {
+    QFETCH(QString, datei);
+    QFETCH(TDokumentKopie, expected);
+    QFETCH(QString, ziel);
+    TTestBook book;
+    const QString ordner = book.Dir.filePath("Dokumente");
+    book.Dokument("DK000001", "KT000001", datei, QByteArray("mehr als zehn Bytes"));
+    QString erhalten;
+    QCOMPARE(DokumentKopieSchreiben(book.Db, "DK000001", ordner, erhalten), expected);
+    QCOMPARE(erhalten, ziel);
+    QCOMPARE(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+  }
+
+  void linkedPathIsChecked_data()
+  {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<TDokumentDatei>("expected");
+    QTest::newRow("regular file") << "DATEI" << TDokumentDatei::Datei;
+    QTest::newRow("missing") << "FEHLT" << TDokumentDatei::NichtGefunden;
+    QTest::newRow("parent folder") << ".." << TDokumentDatei::UngueltigerName;
+    QTest::newRow("dot") << "." << TDokumentDatei::UngueltigerName;
+    QTest::newRow("folder with separator") << "ORDNER/" << TDokumentDatei::UngueltigerName;
+    QTest::newRow("folder") << "ORDNER" << TDokumentDatei::KeineDatei;
+    QTest::newRow("named pipe") << "PIPE" << TDokumentDatei::KeineDatei;
+    QTest::newRow("name too long") << "LANG" << TDokumentDatei::NameZuLang;
+  }
+
+  void linkedPathIsChecked()
+  {
+    QFETCH(QString, datei);
+    QFETCH(TDokumentDatei, expected);
+    QTemporaryDir dir;
+    const QString ordner = dir.filePath("Ordner");
+    QDir().mkpath(ordner);
+    const QString pipe = dir.filePath("pipe.pdf");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    datei.replace("DATEI", WriteFile(dir.filePath("Vertrag.pdf"), "Inhalt"))
+      .replace("FEHLT", dir.filePath("fehlt.pdf"))
+      .replace("ORDNER", ordner)
+      .replace("PIPE", pipe)
+      .replace("LANG", dir.filePath(QString(300, QLatin1Char('x'))));
+    QCOMPARE(PruefeDokumentDatei(datei), expected);
   }
 
   void deleteRemovesTheRowOnly()

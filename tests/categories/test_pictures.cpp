@@ -3,6 +3,7 @@
 
 #include <QImageWriter>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QString WriteJpeg(const QTemporaryDir &dir, const QString &name, const QImage &image)
@@ -21,6 +22,51 @@ QImage Filled(int w, int h)
   image.fill(QColor(40, 120, 200));
   return image;
 }
+
+QByteArray Segment(quint8 marker, const QByteArray &body)
+{
+  const int length = int(body.size()) + 2;
+  return QByteArray("\xFF", 1) + char(marker) + char(length >> 8) + char(length & 0xFF) + body;
+}
+
+// A valid grey JPEG of any size without encoding its pixels: one component, Huffman tables with a
+// single one-bit code each, so every 8x8 block is "DC unchanged, end of block" in two zero bits.
+// 60000 by 60000 pixels take 14 MB on disk instead of 3.6 GB in memory.
+QByteArray UniformJpeg(int w, int h)
+{
+  QByteArray quant(1, 0);
+  quant += QByteArray(64, 1);
+  QByteArray frame;
+  frame += char(8);
+  frame += char(h >> 8);
+  frame += char(h & 0xFF);
+  frame += char(w >> 8);
+  frame += char(w & 0xFF);
+  frame += QByteArray("\x01\x01\x11\x00", 4);
+  QByteArray jpeg("\xFF\xD8", 2);
+  jpeg += Segment(0xDB, quant) + Segment(0xC0, frame);
+  for (const char tableClass : {char(0x00), char(0x10)}) {
+    QByteArray table(1, tableClass);
+    QByteArray counts(16, 0);
+    counts[0] = 1;
+    table += counts + QByteArray(1, 0);
+    jpeg += Segment(0xC4, table);
+  }
+  jpeg += Segment(0xDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+  const qint64 blocks = qint64((w + 7) / 8) * ((h + 7) / 8);
+  jpeg += QByteArray((blocks * 2 + 7) / 8, 0);
+  jpeg += QByteArray("\xFF\xD9", 2);
+  return jpeg;
+}
+
+QByteArray Encoded(const QImage &image)
+{
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "jpeg").write(image);
+  return bytes;
+}
 }  // namespace
 
 class TestPictures : public QObject {
@@ -37,6 +83,8 @@ private slots:
     QTest::newRow("small is enlarged") << QSize(100, 50) << QSize(500, 250);
     QTest::newRow("square") << QSize(2000, 2000) << QSize(500, 500);
     QTest::newRow("shorter side truncated") << QSize(1000, 333) << QSize(500, 166);
+    QTest::newRow("65500 by 1 keeps a pixel") << QSize(65500, 1) << QSize(500, 1);
+    QTest::newRow("1 by 65500 keeps a pixel") << QSize(1, 65500) << QSize(1, 500);
   }
 
   void scaledToLongerSide()
@@ -99,6 +147,69 @@ private slots:
     const QImage loaded = LadeJpegDatei(path);
     QCOMPARE(loaded.size(), QSize(500, 375));
     QVERIFY(qAbs(qGray(loaded.pixel(250, 180)) - 128) < 4);
+  }
+
+  void hugeValidJpegIsDecodedReduced()
+  {
+    const QString path = dir.filePath(QStringLiteral("riesig.jpg"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(UniformJpeg(60000, 60000));
+    f.close();
+    const QImage loaded = LadeJpegDatei(path);
+    QCOMPARE(loaded.size(), QSize(500, 500));
+    QVERIFY(qAbs(qGray(loaded.pixel(250, 250)) - 128) < 4);
+  }
+
+  void storedPicturesAreReadAtMostAtTheStoredSize_data()
+  {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("as this program stores them") << QSize(500, 375) << QSize(500, 375);
+    QTest::newRow("larger, from elsewhere") << QSize(3000, 2000) << QSize(500, 333);
+    QTest::newRow("65500 by 1") << QSize(65500, 1) << QSize(500, 1);
+  }
+
+  void storedPicturesAreReadAtMostAtTheStoredSize()
+  {
+    QFETCH(QSize, stored);
+    QFETCH(QSize, expected);
+    QCOMPARE(BildDekodieren(Encoded(Filled(stored.width(), stored.height()))).size(), expected);
+    QVERIFY(BildDekodieren(QByteArray("keine JPEG-Daten")).isNull());
+  }
+
+  void onlyRegularFilesAreOpened_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("named pipe") << "pipe"
+                                << "\"pipe.jpg\" ist keine gewöhnliche Datei und kann nicht als Bild gelesen werden!";
+    QTest::newRow("folder") << "folder"
+                            << "\"ordner.jpg\" ist keine gewöhnliche Datei und kann nicht als Bild gelesen werden!";
+    QTest::newRow("missing") << "missing" << "Die Datei \"fehlt.jpg\" wurde nicht gefunden!";
+  }
+
+  void onlyRegularFilesAreOpened()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir own;
+    QString path;
+    if (kind == "pipe") {
+      path = own.filePath(QStringLiteral("pipe.jpg"));
+      QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "folder") {
+      path = own.filePath(QStringLiteral("ordner.jpg"));
+      QVERIFY(QDir().mkpath(path));
+    } else {
+      path = own.filePath(QStringLiteral("fehlt.jpg"));
+    }
+    try {
+      LadeJpegDatei(path);
+      QFAIL("no error for a path that is no regular file");
+    } catch (const std::runtime_error &e) {
+      QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
   }
 
   void unreadableFilesThrow_data()

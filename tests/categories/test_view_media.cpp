@@ -12,6 +12,8 @@
 #include "KSW_Shell.h"
 #include "VistaQuadCheckBox.h"
 
+#include <QAccessible>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <sys/stat.h>
 
 namespace {
 QString WriteJpeg(const QString &path, int w, int h)
@@ -31,6 +34,17 @@ QString WriteJpeg(const QString &path, int w, int h)
   if (!writer.write(image))
     qFatal("test picture not written");
   return path;
+}
+
+QByteArray JpegBytes(int w, int h)
+{
+  QImage image(w, h, QImage::Format_RGB32);
+  image.fill(QColor(40, 120, 200));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter(&buffer, "jpeg").write(image);
+  return bytes;
 }
 
 QString WriteFile(const QString &path, const QByteArray &bytes)
@@ -162,6 +176,65 @@ private slots:
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(500, 500));
   }
 
+  void extremePicturesGiveBoundedTiles_data()
+  {
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<QSize>("tile");
+    QTest::newRow("500 by 1, as stored now") << QSize(500, 1) << QSize(1200, 120);
+    QTest::newRow("65500 by 1, stored unscaled") << QSize(65500, 1) << QSize(1200, 120);
+    QTest::newRow("1 by 500") << QSize(1, 500) << QSize(1, 120);
+  }
+
+  void extremePicturesGiveBoundedTiles()
+  {
+    QFETCH(QSize, stored);
+    QFETCH(QSize, tile);
+    TView v;
+    v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000001','KT000001','',?)", {JpegBytes(stored.width(), stored.height())});
+    v.Frame.LadeBilder();
+    QCOMPARE(v.Frame.FBildImage.size(), 1);
+    TBildImage *image = v.Frame.FBildImage.at(0);
+    QCOMPARE(image->size(), tile);
+    QVERIFY(image->Bild().width() <= BildMaxSeite && image->Bild().height() <= BildMaxSeite);
+    // The tile paints the picture in proportion: the middle row is the picture, the top row is not.
+    const QImage shot = image->grab().toImage();
+    QCOMPARE(shot.size(), tile);
+    QVERIFY(qAbs(qBlue(shot.pixel(tile.width() / 2, tile.height() / 2)) - 200) < 12);
+    if (stored.width() > 1000)
+      QVERIFY(qAbs(qBlue(shot.pixel(tile.width() / 2, 0)) - 200) > 12);
+  }
+
+  void tileIsAnAccessibleImage()
+  {
+    TView v;
+    v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000001','KT000001','Blick vom Balkon',?)", {JpegBytes(400, 300)});
+    v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000002','KT000001','',?)", {JpegBytes(300, 400)});
+    v.Frame.LadeBilder();
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(v.Frame.FBildImage.at(0));
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(v.Frame.FBildImage.at(1));
+    QVERIFY(first && second);
+    QCOMPARE(first->role(), QAccessible::Graphic);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Blick vom Balkon"));
+    QCOMPARE(second->text(QAccessible::Name), QStringLiteral("Bild ohne Beschreibung"));
+    QAccessibleActionInterface *actions = first->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    // Pressing opens the viewer on that picture; a description typed there renames the tile.
+    QString shown;
+    OnModal<TDLG_BildView>([&](TDLG_BildView *dlg) {
+      shown = dlg->GetBeschreibung();
+      dlg->Edit_Beschreibung->setText("Garten");
+      dlg->reject();
+    });
+    // The press is posted, so an assistive tool is not kept waiting while the viewer is open.
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(shown.isEmpty());
+    QCoreApplication::sendPostedEvents(v.Frame.FBildImage.at(0));
+    QCOMPARE(shown, QStringLiteral("Blick vom Balkon"));
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Garten"));
+  }
+
   void tileMenuViewsAndDeletes()
   {
     TView v;
@@ -281,6 +354,74 @@ private slots:
 
     v.Frame.TB_Dokumente_ExploreClick();
     QCOMPARE(shell.Calls.last(), "explore " + DocumentsPath);
+  }
+
+  void openingSaysWhatFailed_data()
+  {
+    QTest::addColumn<QString>("datei");
+    QTest::addColumn<bool>("kopie");
+    QTest::addColumn<QString>("imWeg");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("calls");
+    const QString lang = QString(300, QLatin1Char('x')) + QStringLiteral(".pdf");
+    QTest::newRow("copy with a name too long")
+      << "/weg/" + lang << true << QString()
+      << QStringList{"Der Dateiname \"" + lang.left(40) + "…" + lang.right(19) + "\" ist für das Dateisystem zu lang!"}
+      << QStringList();
+    QTest::newRow("folder in the copy's place, no linked file")
+      << "/weg/Ordner.pdf" << true << "Ordner.pdf"
+      << QStringList{"Die gespeicherte Kopie kann nicht abgelegt werden, weil im Dokumentenordner ein Ordner namens "
+                     "\"Ordner.pdf\" liegt!",
+                     "Die Datei \"Ordner.pdf\" wurde nicht gefunden!"}
+      << QStringList();
+    QTest::newRow("folder in the copy's place, linked file there")
+      << "LINKED/Brief.pdf" << true << "Brief.pdf"
+      << QStringList{"Die gespeicherte Kopie kann nicht abgelegt werden, weil im Dokumentenordner ein Ordner namens "
+                     "\"Brief.pdf\" liegt!"}
+      << QStringList{"open LINKED/Brief.pdf"};
+    QTest::newRow("link to the parent folder")
+      << ".." << false << QString()
+      << QStringList{"Das Dokument verweist auf \"..\"; das ist kein Dateiname und wird nicht geöffnet!"}
+      << QStringList();
+    QTest::newRow("link to the parent folder, with a copy")
+      << ".." << true << QString()
+      << QStringList{"Das Dokument verweist auf \"..\"; das ist kein Dateiname und wird nicht geöffnet!"}
+      << QStringList();
+    QTest::newRow("link to a folder")
+      << "LINKED" << false << QString()
+      << QStringList{"\"LINKED\" ist keine Datei und wird nicht geöffnet!"} << QStringList();
+  }
+
+  void openingSaysWhatFailed()
+  {
+    QFETCH(QString, datei);
+    QFETCH(bool, kopie);
+    QFETCH(QString, imWeg);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, calls);
+    TView v;
+    TMsgRecorder msgs;
+    TShellCalls shell;
+    const QString linked = v.Book.Dir.filePath("verknuepft");
+    QVERIFY(QDir().mkpath(linked));
+    WriteFile(QDir(linked).filePath("Brief.pdf"), "verknuepfte Datei");
+    const auto place = [&](QString text) { return text.replace("LINKED", linked); };
+    if (!imWeg.isEmpty())
+      QVERIFY(QDir().mkpath(QDir(DocumentsPath).filePath(imWeg)));
+    v.Book.Dokument("DK000001", "KT000001", place(datei), kopie ? QVariant(QByteArray("gespeicherte Kopie")) : QVariant());
+    v.Frame.LadeDokumente();
+    v.Frame.ListView_Dokumente->setCurrentItem(v.Frame.ListView_Dokumente->Item(0));
+    QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Return);
+    QStringList expected;
+    for (const QString &text : texts)
+      expected << place(text);
+    QCOMPARE(msgs.Texts(), expected);
+    QStringList expectedCalls;
+    for (const QString &call : calls)
+      expectedCalls << place(call);
+    QCOMPARE(shell.Calls, expectedCalls);
+    if (!imWeg.isEmpty())
+      QVERIFY(QFileInfo(QDir(DocumentsPath).filePath(imWeg)).isDir());
   }
 
   void deletingDocuments()

@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(TInstanceLock)
 
 class TestSingleInstance : public QObject {
   Q_OBJECT
@@ -14,11 +18,12 @@ private slots:
   void secondCopyIsRefusedUntilTheFirstEnds()
   {
     auto first = std::make_unique<TSingleInstance>(QStringLiteral("TallivoTest"));
-    QVERIFY(first->TryLock());
+    QCOMPARE(first->TryLock(), TInstanceLock::Locked);
     TSingleInstance second(QStringLiteral("TallivoTest"));
-    QVERIFY(!second.TryLock());
+    QCOMPARE(second.TryLock(), TInstanceLock::Running);
+    QVERIFY(second.ErrorText().isEmpty());
     first.reset();
-    QVERIFY(second.TryLock());
+    QCOMPARE(second.TryLock(), TInstanceLock::Locked);
   }
 
   void lockOfACrashedRunDoesNotBlock()
@@ -30,7 +35,46 @@ private slots:
     f.write("999999\ntallivo\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     f.close();
     TSingleInstance next(QStringLiteral("TallivoAlt"));
-    QVERIFY(next.TryLock());
+    QCOMPARE(next.TryLock(), TInstanceLock::Locked);
+  }
+
+  void lockThatCannotBeTakenIsNoRunningCopy_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("folder in the lock's place") << "folder" << "An der Stelle der Sperrdatei \"%1\" liegt ein Ordner.";
+    QTest::newRow("runtime folder missing") << "missing" << "Die Sperrdatei \"%1\" kann nicht angelegt werden.";
+    QTest::newRow("empty lock file") << "empty" << "Die Sperrdatei \"%1\" ist unlesbar.";
+  }
+
+  void lockThatCannotBeTakenIsNoRunningCopy()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (kind == "folder")
+      QVERIFY(QDir().mkpath(folder + "/Tallivo.lock"));
+    else if (kind == "missing")
+      folder += "/fehlt";
+    else
+      QVERIFY(QFile(folder + "/Tallivo.lock").open(QIODevice::WriteOnly));
+    TSingleInstance instance(folder, QStringLiteral("Tallivo"));
+    QCOMPARE(instance.TryLock(), TInstanceLock::Failed);
+    QCOMPARE(instance.ErrorText(), message.arg(QDir::toNativeSeparators(folder + "/Tallivo.lock")));
+  }
+
+  void readOnlyRuntimeFolderIsNoRunningCopy()
+  {
+    if (geteuid() == 0)
+      QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    TSingleInstance instance(dir.path(), QStringLiteral("Tallivo"));
+    const TInstanceLock result = instance.TryLock();
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(result, TInstanceLock::Failed);
+    QVERIFY(instance.ErrorText().contains(QStringLiteral("nicht beschreibbar")));
   }
 };
 
