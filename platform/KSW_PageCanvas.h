@@ -44,6 +44,8 @@ public:
   virtual void BeginDoc() = 0;
   virtual void NewPage() = 0;
   virtual void EndDoc() = 0;
+  // Ends a document after a failure; a surface that prints at the end prints nothing then.
+  virtual void AbortDoc() { EndDoc(); }
 
   TCanvasFont Font;
   TCanvasPen Pen;

@@ -1,12 +1,14 @@
 #include "KSW_PageSurface.h"
 
 #include "KSW_PageFonts.h"
+#include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QtMath>
 
@@ -143,8 +145,8 @@ void TPageSurface::Print(const TPageDocument &doc)
   } after{this};
   if (!FPrinter)
     throw TPrintError(QStringLiteral("Es ist kein Drucker gewählt."));
-  const QString name = FPrinter->printerName();
-  if (!PrinterNames().contains(name) || !FPrinter->isValid())
+  const QString name = PrinterObjectName(FPrinter);
+  if (!PrinterNames().contains(name) || QPrinterInfo::printerInfo(name).isNull() || !FPrinter->isValid())
     throw TPrintError(QStringLiteral("Der Drucker \"%1\" ist nicht mehr verfügbar.").arg(name));
   FPrinter->setDocName(FTitle);
   FPrinter->setCreator(FCreator);

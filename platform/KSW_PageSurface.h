@@ -61,7 +61,7 @@ public:
   // With direct printing on, prints the pages; throws TPrintError when the printer fails.
   void EndDoc() override;
   // Ends a document after a failure: nothing is printed, the pages drawn so far stay.
-  void AbortDoc();
+  void AbortDoc() override;
   void FillRect(int left, int top, int right, int bottom) override;
   void TextOut(int x, int y, const QString &text) override;
   int TextWidth(const QString &text) override;

@@ -47,6 +47,15 @@ QPrinter *PrinterObject(const QString &name)
   return it.value().get();
 }
 
+QString PrinterObjectName(const QPrinter *printer)
+{
+  const auto &printers = Store()->Printers;
+  for (auto it = printers.cbegin(); it != printers.cend(); ++it)
+    if (it.value().get() == printer)
+      return it.key();
+  return printer ? printer->printerName() : QString();
+}
+
 QString PrinterNameAt(int index)
 {
   const QStringList names = PrinterNames();

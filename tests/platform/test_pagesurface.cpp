@@ -61,7 +61,14 @@ void DrawThreePages(TPageSurface &s)
 class TestPageSurface : public QObject {
   Q_OBJECT
 private slots:
-  void initTestCase() { UsePrivateHome(); }
+  void initTestCase()
+  {
+    // The scheduler comes first: the CUPS library keeps the server it talked to first.
+    QString error;
+    QVERIFY2(FCups.Start(&error), qPrintable(error));
+    UsePrivateHome();
+  }
+  void cleanupTestCase() { FCups.Stop(); }
   void init() { SetPrinterListHandler([]() { return TPrinterList(); }); }
   void cleanup() { SetPrinterListHandler(nullptr); }
 
@@ -193,9 +200,7 @@ private slots:
 
   void printsThroughCupsAndReportsAVanishedPrinter()
   {
-    TTestCups cups;
-    QString error;
-    QVERIFY2(cups.Start(&error), qPrintable(error));
+    TTestCups &cups = FCups;
     SetPrinterListHandler(nullptr);
     const QString queue = QStringLiteral("Tallivo_PDF");
     QVERIFY2(cups.AddQueue(queue), qPrintable(cups.Log()));
@@ -240,8 +245,10 @@ private slots:
     }
     s.SetDirectPrint(false);
     QVERIFY(!s.IsBusy());
-    cups.Stop();
   }
+
+private:
+  TTestCups FCups;
 };
 
 QTEST_MAIN(TestPageSurface)
