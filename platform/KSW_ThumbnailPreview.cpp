@@ -112,7 +112,11 @@ QSize TThumbnailPreview::ThumbSize() const
 {
   const TPageSurface *surface = FPreview ? FPreview->Surface() : nullptr;
   const QSize paper = surface ? surface->Document().PaperSize() : QSize(21000, 29700);
-  const double px = FZoom / 100.0 * logicalDpiX() / 2540.0;
+  double px = FZoom / 100.0 * logicalDpiX() / 2540.0;
+  // Never wider than the strip: room for the marker and the shadow on both sides.
+  const int room = viewport()->width() - 24;
+  if (room > 10 && paper.width() * px > room)
+    px = double(room) / paper.width();
   return QSize(std::max(1, qRound(paper.width() * px)), std::max(1, qRound(paper.height() * px)));
 }
 
@@ -137,6 +141,14 @@ QPixmap TThumbnailPreview::Thumbnail(int page) const
   }
   FCache.insert(page, new QPixmap(pixmap));
   return pixmap;
+}
+
+void TThumbnailPreview::resizeEvent(QResizeEvent *event)
+{
+  QListView::resizeEvent(event);
+  // The thumbnail size follows the strip's width.
+  FCache.clear();
+  scheduleDelayedItemsLayout();
 }
 
 void TThumbnailPreview::PagesChanged()

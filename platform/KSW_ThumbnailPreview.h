@@ -19,7 +19,7 @@ public:
 
   void SetPreview(TPrintPreview *preview);
   TPrintPreview *Preview() const { return FPreview; }
-  // Thumbnail size in percent of the paper's real size.
+  // Thumbnail size in percent of the paper's real size (smaller where the strip is narrower).
   int Zoom() const { return FZoom; }
   void SetZoom(int percent);
 
@@ -32,6 +32,9 @@ public:
   QSize ThumbSize() const;
   // The thumbnail of a page (drawn or from the cache).
   QPixmap Thumbnail(int page) const;
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
 
 private:
   void PagesChanged();
