@@ -387,26 +387,34 @@ void TDLG_Preview::tb_SaveClick()
     ShowError(QStringLiteral("Die PDF-Datei \"") + file + QStringLiteral("\" konnte nicht gespeichert werden.\n\n") + error);
 }
 
-namespace {
-// The bookings view's grid as the printout reads it.
-class TGridQuelle : public TDruckQuelle {
-public:
-  TGridQuelle(const TBuchungenModel *model, const TBuchungenGrid *grid) : FModel(model), FGrid(grid) {}
-  int RowCount() const override { return FModel->rowCount() + 1; }
-  int ColCount() const override { return FModel->columnCount(); }
-  QString Cell(int col, int row) const override { return FModel->Zelle(row - 1, col); }
-  int ColWidth(int col) const override { return FGrid->ColWidth(col); }
-  int RowArt(int row) const override { return FModel->HatBuchung(row - 1) ? FModel->Art(row - 1) : 0; }
+int TBuchungenGridQuelle::RowCount() const
+{
+  return FModel->rowCount() + 1;
+}
 
-private:
-  const TBuchungenModel *FModel;
-  const TBuchungenGrid *FGrid;
-};
-}  // namespace
+int TBuchungenGridQuelle::ColCount() const
+{
+  return FModel->columnCount();
+}
+
+QString TBuchungenGridQuelle::Cell(int col, int row) const
+{
+  return FModel->Zelle(row - 1, col);
+}
+
+int TBuchungenGridQuelle::ColWidth(int col) const
+{
+  return FGrid->ColWidth(col);
+}
+
+int TBuchungenGridQuelle::RowArt(int row) const
+{
+  return FModel->HatBuchung(row - 1) ? FModel->Art(row - 1) : 0;
+}
 
 void ShowBuchungenPreview(TFrame_Buchungen *frame)
 {
-  const TGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
+  const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
   TDLG_Preview dlg(frame, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1], frame->FBuchungsSumme[2],
                    frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
   dlg.exec();

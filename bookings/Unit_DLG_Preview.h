@@ -7,6 +7,8 @@
 #include <QDialog>
 
 class QAction;
+class TBuchungenGrid;
+class TBuchungenModel;
 class TFrame_Buchungen;
 class TKSWMenuDesigner;
 class TKSWSnapLine;
@@ -72,6 +74,22 @@ private:
   void PrintPreviewBeforePrint();
   void PrintPreviewAfterPrint();
   void PrintPreviewChange();
+};
+
+// The bookings view's grid as the printout reads it: the model's rows under the title row, the
+// grid's column widths.
+class TBuchungenGridQuelle : public TDruckQuelle {
+public:
+  TBuchungenGridQuelle(const TBuchungenModel *model, const TBuchungenGrid *grid) : FModel(model), FGrid(grid) {}
+  int RowCount() const override;
+  int ColCount() const override;
+  QString Cell(int col, int row) const override;
+  int ColWidth(int col) const override;
+  int RowArt(int row) const override;
+
+private:
+  const TBuchungenModel *FModel;
+  const TBuchungenGrid *FGrid;
 };
 
 // The print command of the bookings view: the preview of its list as it is shown.

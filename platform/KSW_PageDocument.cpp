@@ -86,6 +86,17 @@ void TPageDocument::AddTextBox(const QRect &box, const QString &text, const TCan
   r.Align = align;
   r.Box = box;
   r.Str = text;
+  // Measured once here, so every replay (screen, printer, PDF) draws without measuring again; a
+  // clip costs a save and restore on every device, so only texts that pass the box get one.
+  const QFontMetricsF &m = PageFontMetrics(font);
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  bool fits = lines.size() * m.lineSpacing() <= box.height() + m.leading();
+  double widest = 0;
+  for (const QString &line : lines)
+    widest = std::max(widest, m.horizontalAdvance(line));
+  r.Clip = !fits || widest > box.width();
+  if (lines.size() == 1)
+    r.Width = float(widest);
   FPages.last().append(r);
 }
 
@@ -121,23 +132,22 @@ void TPageDocument::Paint(QPainter &painter, int index, double minLineWidth) con
         painter.drawText(QPointF(r.Box.left(), r.Box.top() + m.ascent()), r.Str);
         break;
       }
-      // Clip only where the text would pass the box: most cells fit, and a clip costs a
-      // save/restore on every device.
-      const QStringList lines = r.Str.split(QLatin1Char('\n'));
-      bool fits = lines.size() * m.lineSpacing() <= r.Box.height() + m.leading();
-      for (const QString &line : lines)
-        fits = fits && m.horizontalAdvance(line) <= r.Box.width();
-      if (!fits) {
+      if (r.Clip) {
         painter.save();
         painter.setClipRect(r.Box, Qt::IntersectClip);
       }
-      double y = r.Box.top() + m.ascent();
-      for (const QString &line : lines) {
-        const double x = r.Align == caRight ? r.Box.left() + r.Box.width() - m.horizontalAdvance(line) : r.Box.left();
-        painter.drawText(QPointF(x, y), line);
-        y += m.lineSpacing();
+      if (r.Width >= 0) {
+        const double x = r.Align == caRight ? r.Box.left() + r.Box.width() - r.Width : r.Box.left();
+        painter.drawText(QPointF(x, r.Box.top() + m.ascent()), r.Str);
+      } else {
+        double y = r.Box.top() + m.ascent();
+        for (const QString &line : r.Str.split(QLatin1Char('\n'))) {
+          const double x = r.Align == caRight ? r.Box.left() + r.Box.width() - m.horizontalAdvance(line) : r.Box.left();
+          painter.drawText(QPointF(x, y), line);
+          y += m.lineSpacing();
+        }
       }
-      if (!fits)
+      if (r.Clip)
         painter.restore();
       break;
     }

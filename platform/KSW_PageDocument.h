@@ -17,6 +17,8 @@ struct TPageRecord {
   enum Kind : quint8 { Fill, Line, Text, TextBox };
   Kind What = Fill;
   quint8 Align = caLeft;
+  bool Clip = false;      // TextBox: the text passes the box
+  float Width = -1;       // TextBox: advance of a one-line text, measured when recorded; -1 for more lines
   qint32 Style = 0;       // Fill: colour; Line: pen; Text and TextBox: font
   qint32 Background = -1; // Text: colour of the text's box, -1 for none
   QRect Box;              // Fill, TextBox: the rectangle; Line: from topLeft to bottomRight; Text: topLeft
