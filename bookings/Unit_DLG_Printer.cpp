@@ -128,7 +128,7 @@ void TDLG_Printer::Button_SetupClick()
   // A printer the system cannot open has no settings to show.
   if (!printer || !printer->isValid())
     return;
-  SetupHandler(this, printer);
+  (SetupHandler ? SetupHandler : RunPageSetup)(this, printer);
 }
 
 void TDLG_Printer::Timer1Timer()

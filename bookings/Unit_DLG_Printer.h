@@ -29,7 +29,7 @@ public:
   void Button_SetupClick();
   void Timer1Timer();
 
-  // Runs the printer's own settings dialog; replaceable so tests need no real dialog. Returns
-  // whether a dialog could be shown.
+  // Runs the printer's own settings dialog; replaceable so tests need no real dialog, an empty
+  // handler restores Qt's page set-up dialog. Returns whether a dialog could be shown.
   static std::function<bool(QWidget *owner, class QPrinter *printer)> SetupHandler;
 };

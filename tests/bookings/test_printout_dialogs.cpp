@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 #include "Unit_DLG_Preview.h"
 #include "Unit_DLG_Printer.h"
+#include "Unit_Func_Folders.h"
 #include "Unit_IniFile.h"
 #include "Unit_Var.h"
 #include "VistaGradPanel.h"
@@ -141,6 +142,42 @@ private slots:
     QVERIFY(!dlg.tb_Print->isEnabled());
     QVERIFY(dlg.tb_Close->isEnabled());
     QVERIFY(dlg.tb_PageWhole->isChecked());
+    // Cancelling the save dialog writes nothing and asks nothing.
+    TFileDialogAnswers files;
+    files.Answers << QString();
+    dlg.tb_SaveClick();
+    QCOMPARE(files.Requests.size(), 1);
+    QCOMPARE(files.Requests.first().InitialDir, PersonalFolder());
+    QCOMPARE(msgs.Messages.size(), 1);
+  }
+
+  void printerSettingsStayWithThePrinter()
+  {
+    const QString queue = QStringLiteral("Tallivo_Einstellungen");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    SetPrinterListHandler(nullptr);
+    PrinterIndex = PrinterNames().indexOf(queue);
+    QVERIFY(PrinterIndex >= 0);
+    int shown = 0;
+    TDLG_Printer::SetupHandler = [&shown](QWidget *, QPrinter *printer) {
+      ++shown;
+      printer->setPageSize(QPageSize(QPageSize::A5));
+      return true;
+    };
+    {
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      dlg.Button_SetupClick();
+      dlg.Button_Cancel->click();
+    }
+    TDLG_Printer::SetupHandler = nullptr;
+    QCOMPARE(shown, 1);
+    // The next printout takes the paper from that printer, turned by the caller to landscape.
+    const TDruckTabelle grid = Grid(3);
+    TMsgRecorder msgs;
+    TDLG_Preview preview(nullptr, &grid, 0, "1", "2", "3", "4");
+    QCOMPARE(preview.Surface->Document().PaperSize(), QSize(21000, 14800));
+    QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
+    FCups.RemoveQueue(queue);
   }
 
   void pdfCommandNameRuleAndOverwriteQuestion_data()
