@@ -6,6 +6,7 @@
 #include "Unit_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_CommandGuard.h"
+#include "Unit_DLG_Preview.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Buchungen_Ansicht.h"
 #include "Unit_Frame_Buchungen_Chart.h"
@@ -46,6 +47,7 @@ TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner) : TViewFrame(AOwner)
   Editor->Button_Buchung_Paste->setEnabled(false);
   connect(&Timer1, &QTimer::timeout, this, &TFrame_Buchungen::Timer1Timer);
   Timer1.start(300);
+  connect(this, &TFrame_Buchungen::DruckenAngefordert, this, [this]() { ShowBuchungenPreview(this); });
 }
 
 TFrame_Buchungen::~TFrame_Buchungen()

@@ -1,0 +1,421 @@
+#include "Unit_DLG_Preview.h"
+
+#include "KSWMenuDesigner.h"
+#include "KSWSnapLine.h"
+#include "KSWToolBar.h"
+#include "KSW_PageSurface.h"
+#include "KSW_PrintPreview.h"
+#include "KSW_PrinterObjects.h"
+#include "KSW_Printers.h"
+#include "KSW_ThumbnailPreview.h"
+#include "Unit_Buchungen_Grid.h"
+#include "Unit_Buchungen_Model.h"
+#include "Unit_DLG_Printer.h"
+#include "Unit_Frame_Buchungen.h"
+#include "Unit_Func.h"
+#include "Unit_IniFile.h"
+#include "VistaGradPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPrinter>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+const QString section = QStringLiteral("PREVIEW");
+
+TVistaGradPanel *StatusPanel(QWidget *parent)
+{
+  auto *p = new TVistaGradPanel(parent);
+  p->SetGradStyle(gsDEFAULT);
+  p->SetStartColor(QColor(0xDF, 0xE9, 0xF5));
+  p->SetEndColor(QColor(0xDF, 0xE9, 0xF5));
+  p->SetLineColor(QColor(0xB5, 0xC7, 0xDD));
+  p->SetFontColor(Qt::black);
+  p->SetOrientation(oLeft);
+  p->setFixedHeight(22);
+  return p;
+}
+
+// Restores the cursor after printing, also when the print fails.
+struct TCursorGuard {
+  bool Active = false;
+  ~TCursorGuard()
+  {
+    if (Active)
+      QApplication::restoreOverrideCursor();
+  }
+};
+}  // namespace
+
+TDLG_Preview::TDLG_Preview(QWidget *AOwner, const TDruckQuelle *AStringGrid, int ABuchungsartIndex,
+                           const QString &AAktivaSumme, const QString &APassivaSumme, const QString &AEinnahmenSumme,
+                           const QString &AAusgabenSumme)
+  : QDialog(AOwner)
+{
+  BuildLayout();
+  PlacementLesen();
+  SetStatusPrinter();
+  if (!HasPrinter())
+    WarnNoPrinter();
+  PrintPreview->SetZoomState(zsWholePage);
+  SetZoomButton(tb_PageWhole);
+  FDrawPagesCount = true;
+  FTitle = QStringLiteral("Buchungen");
+  if (AStringGrid) {
+    FStringGrid = AStringGrid;
+    FBuchungsartIndex = ABuchungsartIndex;
+    FBuchungsSumme = {AAktivaSumme, APassivaSumme, AEinnahmenSumme, AAusgabenSumme};
+    setWindowTitle(QStringLiteral("Druckvorschau"));
+    VGradPanel_Status_Info->SetCaption(FTitle);
+    Surface->SetTitle(FTitle);
+    Build();
+  }
+}
+
+TDLG_Preview::~TDLG_Preview() = default;
+
+void TDLG_Preview::BuildLayout()
+{
+  setWindowTitle(QStringLiteral("Druckvorschau"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setMinimumSize(500, 500);
+  setSizeGripEnabled(true);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(10);
+  setFont(arial);
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xCC, 0xCF, 0xD2));
+  setPalette(pal);
+
+  auto *main = new QVBoxLayout(this);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->setSpacing(0);
+
+  KSWMenuDesigner1 = new TKSWMenuDesigner(this);
+  KSWMenuDesigner1->SetFlatColors();
+  ToolBar_Seite = new TKSWToolBar(this);
+  ToolBar_Seite->SetMenuDesigner(KSWMenuDesigner1);
+  ToolBar_Seite->SetShowCaptions(true);
+  ToolBar_Seite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar_Seite->setIconSize(QSize(20, 20));
+  ToolBar_Seite->setFixedHeight(32 + 4);
+  ToolBar_Seite->SetShowBottomLine(true);
+  auto add = [this](QStyle::StandardPixmap icon, const QString &caption, const QString &hint, bool checkable) {
+    QAction *a = ToolBar_Seite->addAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), caption);
+    a->setToolTip(hint);
+    a->setCheckable(checkable);
+    return a;
+  };
+  tb_PageWidth = add(QStyle::SP_ToolBarHorizontalExtensionButton, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
+  tb_PageHeight = add(QStyle::SP_ToolBarVerticalExtensionButton, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
+  tb_PageWhole = add(QStyle::SP_TitleBarMaxButton, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
+  tb_ZoomOrg = add(QStyle::SP_TitleBarNormalButton, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung"), true);
+  ToolBar_Seite->addSeparator();
+  tb_ZoomIn = add(QStyle::SP_ArrowDown, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
+  tb_ZoomOut = add(QStyle::SP_ArrowUp, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
+  ToolBar_Seite->addSeparator();
+  tb_Print = add(QStyle::SP_FileDialogDetailedView, QStringLiteral("Drucken"), QStringLiteral("Drucken"), false);
+  tb_Save = add(QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern"), false);
+  ToolBar_Seite->addSeparator();
+  tb_Help = add(QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), false);
+  tb_Close = add(QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"), QStringLiteral("Druckvorschau schließen"), false);
+  main->addWidget(ToolBar_Seite);
+
+  auto *body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  Panel_Thumbs = new QWidget(this);
+  Panel_Thumbs->setFixedWidth(150);
+  Panel_Thumbs->setAutoFillBackground(true);
+  QPalette panelPal = Panel_Thumbs->palette();
+  panelPal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
+  panelPal.setColor(QPalette::Base, QColor(0xF0, 0xF0, 0xF0));
+  Panel_Thumbs->setPalette(panelPal);
+  auto *thumbs = new QHBoxLayout(Panel_Thumbs);
+  thumbs->setContentsMargins(0, 0, 0, 0);
+  thumbs->setSpacing(0);
+  ThumbnailPreview = new TThumbnailPreview(Panel_Thumbs);
+  ThumbnailPreview->MarkerColor = QColor(0x67, 0x9C, 0xAD);
+  ThumbnailPreview->PaperBorderColor = QColor(0x85, 0x95, 0xA3);
+  ThumbnailPreview->ShadowColor = QColor(0xCE, 0xD3, 0xDB);
+  ThumbnailPreview->ShadowWidth = 1;
+  SnapLine_Themen = new TKSWSnapLine(Panel_Thumbs);
+  SnapLine_Themen->SetSnapStyle(slFlat);
+  SnapLine_Themen->SetAlignSnap(alRight);
+  SnapLine_Themen->SetSnapSize(8);
+  SnapLine_Themen->SetUnSnappedHint(QStringLiteral("Thumbnails ausblenden"));
+  SnapLine_Themen->SetSnappedHint(QStringLiteral("Thumbnails einblenden"));
+  thumbs->addWidget(ThumbnailPreview, 1);
+  thumbs->addWidget(SnapLine_Themen);
+  body->addWidget(Panel_Thumbs);
+
+  Surface = new TPageSurface(this);
+  Surface->SetPdfCreator(QStringLiteral("Tallivo"));
+  Surface->SetPrinter(PrinterAt(PrinterIndex));
+  PrintPreview = new TPrintPreview(this);
+  PrintPreview->PaperBorderColor = QColor(0x85, 0x95, 0xA3);
+  PrintPreview->ShadowColor = QColor(0xCE, 0xD3, 0xDB);
+  PrintPreview->ShadowWidth = 4;
+  PrintPreview->ScrollMargin = 10;
+  PrintPreview->SetZoomStep(10);
+  PrintPreview->SetSurface(Surface);
+  ThumbnailPreview->SetPreview(PrintPreview);
+  body->addWidget(PrintPreview, 1);
+  main->addLayout(body, 1);
+
+  auto *status = new QHBoxLayout;
+  status->setSpacing(1);
+  VGradPanel_Status_Printer = StatusPanel(this);
+  VGradPanel_Status_Info = StatusPanel(this);
+  status->addWidget(VGradPanel_Status_Printer);
+  status->addWidget(VGradPanel_Status_Info, 1);
+  main->addLayout(status);
+
+  connect(tb_PageWidth, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoomState(zsFitWidth);
+    SetZoomButton(tb_PageWidth);
+  });
+  connect(tb_PageHeight, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoomState(zsFitHeight);
+    SetZoomButton(tb_PageHeight);
+  });
+  connect(tb_PageWhole, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoomState(zsWholePage);
+    SetZoomButton(tb_PageWhole);
+  });
+  connect(tb_ZoomOrg, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoom(100);
+    SetZoomButton(tb_ZoomOrg);
+  });
+  connect(tb_ZoomIn, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoom(PrintPreview->Zoom() - PrintPreview->ZoomStep());
+    SetZoomButton(nullptr);
+  });
+  connect(tb_ZoomOut, &QAction::triggered, this, [this]() {
+    PrintPreview->SetZoom(PrintPreview->Zoom() + PrintPreview->ZoomStep());
+    SetZoomButton(nullptr);
+  });
+  connect(tb_Print, &QAction::triggered, this, &TDLG_Preview::tb_PrintClick);
+  connect(tb_Save, &QAction::triggered, this, &TDLG_Preview::tb_SaveClick);
+  connect(tb_Help, &QAction::triggered, this, []() { ShowHelp(1003); });
+  connect(tb_Close, &QAction::triggered, this, &QDialog::reject);
+
+  connect(Surface, &TPageSurface::BeginDocument, this, &TDLG_Preview::PrintPreviewBeginDoc);
+  connect(Surface, &TPageSurface::EndDocument, this, &TDLG_Preview::PrintPreviewEndDoc);
+  connect(Surface, &TPageSurface::BeforePrint, this, &TDLG_Preview::PrintPreviewBeforePrint);
+  connect(Surface, &TPageSurface::AfterPrint, this, &TDLG_Preview::PrintPreviewAfterPrint);
+  connect(Surface, &TPageSurface::Changed, this, &TDLG_Preview::PrintPreviewChange);
+  tb_Print->setEnabled(false);
+}
+
+void TDLG_Preview::PlacementLesen()
+{
+  const TIniFile ini(SettingsFile);
+  const int left = std::max(0, ini.ReadInteger(section, QStringLiteral("Left"), 125));
+  const int top = std::max(0, ini.ReadInteger(section, QStringLiteral("Top"), 85));
+  const int width = std::max(500, ini.ReadInteger(section, QStringLiteral("Width"), 800));
+  const int height = std::max(500, ini.ReadInteger(section, QStringLiteral("Height"), 600));
+  setGeometry(left, top, width, height);
+  if (ini.ReadBool(section, QStringLiteral("Maximized"), false))
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TDLG_Preview::PlacementSchreiben()
+{
+  const TIniFile ini(SettingsFile);
+  if (isMaximized()) {
+    ini.WriteBool(section, QStringLiteral("Maximized"), true);
+    return;
+  }
+  ini.WriteBool(section, QStringLiteral("Maximized"), false);
+  const QRect g = geometry();
+  ini.WriteInteger(section, QStringLiteral("Left"), g.left());
+  ini.WriteInteger(section, QStringLiteral("Top"), g.top());
+  ini.WriteInteger(section, QStringLiteral("Width"), g.width());
+  ini.WriteInteger(section, QStringLiteral("Height"), g.height());
+}
+
+void TDLG_Preview::done(int result)
+{
+  // Closing while the surface draws would pull the pages from under it.
+  if (Surface->IsBusy())
+    return;
+  PlacementSchreiben();
+  QDialog::done(result);
+}
+
+void TDLG_Preview::keyPressEvent(QKeyEvent *event)
+{
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp(1003);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TDLG_Preview::SetZoomButton(QAction *down)
+{
+  for (QAction *a : {tb_PageWidth, tb_PageHeight, tb_PageWhole, tb_ZoomOrg})
+    a->setChecked(a == down);
+}
+
+void TDLG_Preview::SetStatusPrinter()
+{
+  const QString name = HasPrinter() ? PrinterNameAt(PrinterIndex) : QString();
+  const QString text = QStringLiteral("Drucker: ") + (name.isEmpty() ? QStringLiteral("[Unbekannt]") : name);
+  VGradPanel_Status_Printer->SetCaption(text);
+  VGradPanel_Status_Printer->setFixedWidth(VGradPanel_Status_Printer->fontMetrics().horizontalAdvance(text) + 24);
+}
+
+void TDLG_Preview::UpdatePrintButton()
+{
+  const bool on = HasPrinter() && Surface->Pages() > 0;
+  if (tb_Print->isEnabled() != on)
+    tb_Print->setEnabled(on);
+}
+
+void TDLG_Preview::PrintPreviewBeginDoc()
+{
+  tb_Print->setEnabled(false);
+  tb_Close->setEnabled(false);
+}
+
+void TDLG_Preview::PrintPreviewEndDoc()
+{
+  UpdatePrintButton();
+  tb_Close->setEnabled(true);
+  VGradPanel_Status_Info->SetCaption(FTitle);
+}
+
+void TDLG_Preview::PrintPreviewBeforePrint()
+{
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  tb_Print->setEnabled(false);
+  tb_Close->setEnabled(false);
+}
+
+void TDLG_Preview::PrintPreviewAfterPrint()
+{
+  QApplication::restoreOverrideCursor();
+  UpdatePrintButton();
+  tb_Close->setEnabled(true);
+}
+
+void TDLG_Preview::PrintPreviewChange()
+{
+  if (Surface->IsBusy()) {
+    // Let the window repaint while pages are drawn; input waits until the document is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return;
+  }
+  UpdatePrintButton();
+}
+
+void TDLG_Preview::Build()
+{
+  if (!FStringGrid)
+    return;
+  const QPageLayout::Orientation old = Surface->Orientation();
+  Surface->SetOrientation(QPageLayout::Landscape);
+  struct TRestore {
+    TPageSurface *S;
+    QPageLayout::Orientation O;
+    ~TRestore() { S->SetOrientation(O); }
+  } restore{Surface, old};
+  TBuchungenDruck druck(*FStringGrid, FBuchungsartIndex, FBuchungsSumme);
+  druck.FTitle = FTitle;
+  druck.FDrawPagesCount = FDrawPagesCount;
+  druck.Build(*Surface);
+}
+
+void TDLG_Preview::tb_PrintClick()
+{
+  if (Surface->IsBusy())
+    return;
+  TDLG_Printer dlg(this, QStringLiteral("Buchungen drucken"));
+  if (dlg.exec() != QDialog::Accepted)
+    return;
+  QPrinter *printer = PrinterAt(PrinterIndex);
+  SetStatusPrinter();
+  if (!printer) {
+    ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
+    return;
+  }
+  Surface->SetPrinter(printer);
+  Surface->SetTitle(FTitle);
+  Surface->SetDirectPrint(true);
+  try {
+    Build();
+  } catch (const TPrintError &e) {
+    Surface->SetDirectPrint(false);
+    ShowError(QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n") + e.Message());
+    return;
+  } catch (const std::exception &e) {
+    Surface->SetDirectPrint(false);
+    ShowError(QString::fromUtf8(e.what()));
+    return;
+  }
+  Surface->SetDirectPrint(false);
+}
+
+void TDLG_Preview::tb_SaveClick()
+{
+  TFileDialogRequest r;
+  r.DialogKind = TFileDialogRequest::Save;
+  r.Title = QStringLiteral("Speichern unter...");
+  r.Filter = QStringLiteral("PDF - Portable Document Format|*.pdf");
+  r.InitialDir = PersonalFolder();
+  r.FileName = FTitle;
+  QString file = AskFileName(r);
+  if (file.isEmpty())
+    return;
+  if (QFileInfo(file).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
+    file += QStringLiteral(".pdf");
+  if (QFileInfo::exists(file) &&
+      ShowMsg(QStringLiteral("Die Datei \"") + file + QStringLiteral("\" existiert bereits! Überschreiben?"), mtConfirmation,
+              msQuestion, mbYes | mbNo) != mbYes)
+    return;
+  QString error;
+  if (!Surface->SaveAsPdf(file, &error))
+    ShowError(QStringLiteral("Die PDF-Datei \"") + file + QStringLiteral("\" konnte nicht gespeichert werden.\n\n") + error);
+}
+
+int TBuchungenGridQuelle::RowCount() const
+{
+  return FModel->rowCount() + 1;
+}
+
+int TBuchungenGridQuelle::ColCount() const
+{
+  return FModel->columnCount();
+}
+
+QString TBuchungenGridQuelle::Cell(int col, int row) const
+{
+  return FModel->Zelle(row - 1, col);
+}
+
+int TBuchungenGridQuelle::ColWidth(int col) const
+{
+  return FGrid->ColWidth(col);
+}
+
+int TBuchungenGridQuelle::RowArt(int row) const
+{
+  return FModel->HatBuchung(row - 1) ? FModel->Art(row - 1) : 0;
+}
+
+void ShowBuchungenPreview(TFrame_Buchungen *frame)
+{
+  const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
+  TDLG_Preview dlg(frame, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1], frame->FBuchungsSumme[2],
+                   frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
+  dlg.exec();
+}

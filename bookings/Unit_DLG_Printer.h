@@ -1,0 +1,35 @@
+#pragma once
+// The printer choice before every print command: the system's printers in the system's order, the
+// printer used last proposed, its own settings dialog on request. Only "Drucken" writes the
+// shared PrinterIndex.
+
+#include <QDialog>
+#include <QTimer>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class TKSWDsgComboBox;
+
+class TDLG_Printer : public QDialog {
+  Q_OBJECT
+public:
+  TDLG_Printer(QWidget *AOwner, const QString &ATitle);
+
+  QLabel *Image_Title;
+  QLabel *Label_Title;
+  QLabel *Label_Info;
+  TKSWDsgComboBox *ComboBox_Printer;
+  QPushButton *Button_Setup;
+  QPushButton *Button_Print;
+  QPushButton *Button_Cancel;
+  QTimer Timer1;
+
+  void Button_PrintClick();
+  void Button_SetupClick();
+  void Timer1Timer();
+
+  // Runs the printer's own settings dialog; replaceable so tests need no real dialog, an empty
+  // handler restores Qt's page set-up dialog. Returns whether a dialog could be shown.
+  static std::function<bool(QWidget *owner, class QPrinter *printer)> SetupHandler;
+};

@@ -1,0 +1,342 @@
+// The printer choice and the print preview dialog: proposed printer, no printer, the PDF command's
+// name rule and overwrite question, window placement, and a real print job through a private CUPS
+// scheduler.
+
+#include "KSW_PageSurface.h"
+#include "KSW_PrinterObjects.h"
+#include "KSW_Printers.h"
+#include "KSWDsgComboBox.h"
+#include "TestCups.h"
+#include "TestSupport.h"
+#include "Unit_DLG_Preview.h"
+#include "Unit_DLG_Printer.h"
+#include "Unit_Func_Folders.h"
+#include "Unit_IniFile.h"
+#include "Unit_Var.h"
+#include "VistaGradPanel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+TDruckTabelle Grid(int rows)
+{
+  TDruckTabelle t;
+  t.Rows << QStringList{"Nr", "Buchungs-|Datum", "Buchungstext", "Kategorie", "Rechn-Nr.|Vertrag-Nr.", "Aktiva|Einnahme", "Passiva|Ausgabe"};
+  t.Widths = {45, 80, 200, 200, 100, 65, 65};
+  t.Arten << 0;
+  for (int i = 1; i <= rows; ++i) {
+    t.Rows << QStringList{QString::number(i), "05.01.2025", QStringLiteral("Buchung %1").arg(i), "Konten", "", "12,50", ""};
+    t.Arten << 1;
+  }
+  t.Rows << QStringList();
+  t.Arten << 0;
+  return t;
+}
+
+void UsePrinters(const QStringList &names)
+{
+  SetPrinterListHandler([names]() { return TPrinterList{names, QString()}; });
+}
+
+// Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen").
+void AnswerPrinterDialog(bool print)
+{
+  QTimer::singleShot(0, [print]() {
+    auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
+    if (!dlg) {
+      AnswerPrinterDialog(print);
+      return;
+    }
+    (print ? dlg->Button_Print : dlg->Button_Cancel)->click();
+  });
+}
+
+QString Run(const QString &program, const QStringList &args)
+{
+  return TTestCups::Run(program, args);
+}
+}  // namespace
+
+class TestPrintoutDialogs : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase()
+  {
+    // The scheduler comes first: the CUPS library keeps the server it talked to first.
+    QString error;
+    QVERIFY2(FCups.Start(&error), qPrintable(error));
+    UsePrivateHome();
+    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
+    Waehrung = QStringLiteral("€");
+  }
+  void cleanupTestCase() { FCups.Stop(); }
+  void cleanup()
+  {
+    SetPrinterListHandler(nullptr);
+    QFile::remove(SettingsFile);
+  }
+
+  void printerChoiceProposesAndStores_data()
+  {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("proposed");
+    QTest::newRow("index 1") << 1 << 1;
+    QTest::newRow("removed printer") << 7 << 0;
+    QTest::newRow("none yet") << -1 << 0;
+  }
+  void printerChoiceProposesAndStores()
+  {
+    QFETCH(int, stored);
+    QFETCH(int, proposed);
+    UsePrinters({"Laser", "Tinte", "PDF"});
+    TMsgRecorder msgs;
+    PrinterIndex = stored;
+    {
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      QCOMPARE(dlg.windowTitle(), QStringLiteral("Drucken"));
+      QCOMPARE(dlg.Label_Title->text(), QStringLiteral("Buchungen drucken"));
+      QCOMPARE(dlg.ComboBox_Printer->count(), 3);
+      QCOMPARE(dlg.ComboBox_Printer->currentIndex(), proposed);
+      QVERIFY(dlg.Button_Setup->isEnabled());
+      dlg.Button_Cancel->click();
+      QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
+    QCOMPARE(PrinterIndex, stored);
+    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+    dlg.ComboBox_Printer->setCurrentIndex(2);
+    dlg.Button_Print->click();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(PrinterIndex, 2);
+    QVERIFY(msgs.Messages.isEmpty());
+  }
+
+  void noPrinterWarnsAndKeepsPreviewAndPdf()
+  {
+    UsePrinters({});
+    TMsgRecorder msgs;
+    PrinterIndex = 0;
+    {
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      QCOMPARE(msgs.Messages.size(), 1);
+      QVERIFY(msgs.Messages.first().Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")));
+      QCOMPARE(dlg.ComboBox_Printer->count(), 0);
+      dlg.Timer1Timer();
+      QVERIFY(!dlg.Button_Setup->isEnabled());
+      dlg.Button_Print->click();
+      QCOMPARE(PrinterIndex, -1);
+    }
+    msgs.Clear();
+    const TDruckTabelle grid = Grid(5);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    QCOMPARE(msgs.Messages.size(), 1);
+    QVERIFY(msgs.Messages.first().Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")));
+    QCOMPARE(dlg.VGradPanel_Status_Printer->Caption(), QStringLiteral("Drucker: [Unbekannt]"));
+    QCOMPARE(dlg.VGradPanel_Status_Info->Caption(), QStringLiteral("Buchungen"));
+    QCOMPARE(dlg.Surface->Pages(), 1);
+    QCOMPARE(dlg.Surface->PageWidth(), 29700);  // A4 landscape without a printer
+    QVERIFY(!dlg.tb_Print->isEnabled());
+    QVERIFY(dlg.tb_Close->isEnabled());
+    QVERIFY(dlg.tb_PageWhole->isChecked());
+    // Cancelling the save dialog writes nothing and asks nothing.
+    TFileDialogAnswers files;
+    files.Answers << QString();
+    dlg.tb_SaveClick();
+    QCOMPARE(files.Requests.size(), 1);
+    QCOMPARE(files.Requests.first().InitialDir, PersonalFolder());
+    QCOMPARE(msgs.Messages.size(), 1);
+  }
+
+  void printerSettingsStayWithThePrinter()
+  {
+    const QString queue = QStringLiteral("Tallivo_Einstellungen");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    SetPrinterListHandler(nullptr);
+    PrinterIndex = PrinterNames().indexOf(queue);
+    QVERIFY(PrinterIndex >= 0);
+    int shown = 0;
+    TDLG_Printer::SetupHandler = [&shown](QWidget *, QPrinter *printer) {
+      ++shown;
+      printer->setPageSize(QPageSize(QPageSize::A5));
+      return true;
+    };
+    {
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      dlg.Button_SetupClick();
+      dlg.Button_Cancel->click();
+    }
+    TDLG_Printer::SetupHandler = nullptr;
+    QCOMPARE(shown, 1);
+    // The next printout takes the paper from that printer, turned by the caller to landscape.
+    const TDruckTabelle grid = Grid(3);
+    TMsgRecorder msgs;
+    TDLG_Preview preview(nullptr, &grid, 0, "1", "2", "3", "4");
+    QCOMPARE(preview.Surface->Document().PaperSize(), QSize(21000, 14800));
+    QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
+    FCups.RemoveQueue(queue);
+  }
+
+  void pdfCommandNameRuleAndOverwriteQuestion_data()
+  {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("upper-case extension kept") << "Buchungen.PDF" << "Buchungen.PDF" << false << 0;
+    QTest::newRow("other extension gets .pdf") << "Buchungen.txt" << "Buchungen.txt.pdf" << false << 0;
+    QTest::newRow("no extension") << "Buchungen" << "Buchungen.pdf" << false << 0;
+    QTest::newRow("existing, No keeps it") << "Alt.pdf" << "Alt.pdf" << true << int(mbNo);
+    QTest::newRow("existing, Yes overwrites") << "Alt.pdf" << "Alt.pdf" << true << int(mbYes);
+  }
+  void pdfCommandNameRuleAndOverwriteQuestion()
+  {
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QFETCH(bool, exists);
+    QFETCH(int, answer);
+    UsePrinters({"Laser"});
+    PrinterIndex = 0;
+    QTemporaryDir dir;
+    const QByteArray old("alter Inhalt");
+    if (exists) {
+      QFile f(dir.filePath(written));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(old);
+    }
+    const TDruckTabelle grid = Grid(3);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TMsgRecorder msgs;
+    if (answer)
+      msgs.Answers << TMsgButton(answer);
+    TFileDialogAnswers files;
+    files.Answers << dir.filePath(chosen);
+    dlg.tb_SaveClick();
+    QCOMPARE(files.Requests.size(), 1);
+    QCOMPARE(files.Requests.first().Title, QStringLiteral("Speichern unter..."));
+    QCOMPARE(files.Requests.first().Filter, QStringLiteral("PDF - Portable Document Format|*.pdf"));
+    QCOMPARE(files.Requests.first().FileName, QStringLiteral("Buchungen"));
+    QFile f(dir.filePath(written));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    if (exists) {
+      QCOMPARE(msgs.Messages.size(), 1);
+      QCOMPARE(msgs.Messages.first().Text,
+               QStringLiteral("Die Datei \"") + dir.filePath(written) + QStringLiteral("\" existiert bereits! Überschreiben?"));
+      QCOMPARE(msgs.Messages.first().Buttons, int(mbYes | mbNo));
+    } else {
+      QVERIFY(msgs.Messages.isEmpty());
+    }
+    if (answer == mbNo) {
+      QCOMPARE(data, old);
+      return;
+    }
+    QVERIFY(data.startsWith("%PDF-"));
+    const QString text = Run(QStringLiteral("pdftotext"), {f.fileName(), QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Activa (1,00 €)")) && text.contains(QStringLiteral("Buchung 3")), qPrintable(text));
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {f.fileName()}).contains(QRegularExpression(QStringLiteral("Creator:\\s+Tallivo"))));
+  }
+
+  void windowPlacementAndKeys()
+  {
+    UsePrinters({});
+    TMsgRecorder msgs;
+    {
+      const TIniFile ini(SettingsFile);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), -40);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Top"), 30);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 900);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Height"), 650);
+    }
+    QList<int> help;
+    SetHelpHandler([&help](int c) { help << c; });
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    QCOMPARE(dlg.geometry(), QRect(0, 30, 900, 650));
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_F1);
+    QCOMPARE(help, QList<int>{1003});
+    SetHelpHandler(THelpHandler());
+    dlg.setGeometry(50, 60, 700, 550);
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QVERIFY(!dlg.isVisible());
+    const TIniFile ini(SettingsFile);
+    QCOMPARE(ini.ReadBool(QStringLiteral("PREVIEW"), QStringLiteral("Maximized"), true), false);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 700);
+    QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 0), 50);
+  }
+
+  void vanishedPrinterGivesAClearMessage()
+  {
+    UsePrinters({"Verschwunden"});
+    PrinterIndex = 0;
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TMsgRecorder msgs;
+    AnswerPrinterDialog(true);
+    dlg.tb_PrintClick();
+    QCOMPARE(msgs.Messages.size(), 1);
+    QVERIFY2(msgs.Messages.first().Text.contains(QStringLiteral("\"Verschwunden\" ist nicht mehr verfügbar")),
+             qPrintable(msgs.Messages.first().Text));
+    QVERIFY(!dlg.Surface->IsBusy());
+    QVERIFY(!dlg.Surface->DirectPrint());
+    QVERIFY(dlg.tb_Close->isEnabled());
+    QCOMPARE(dlg.Surface->Pages(), 1);
+  }
+
+  void printsTheListOnACupsQueue()
+  {
+    TTestCups &cups = FCups;
+    SetPrinterListHandler(nullptr);
+    const QString queue = QStringLiteral("Tallivo_PDF");
+    QVERIFY2(cups.AddQueue(queue), qPrintable(cups.Log()));
+    PrinterIndex = 0;
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(60);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1299.5", "250", "0", "80");
+    QCOMPARE(dlg.VGradPanel_Status_Printer->Caption(), QStringLiteral("Drucker: ") + queue);
+    QVERIFY(dlg.tb_Print->isEnabled());
+    const int pages = dlg.Surface->Pages();
+    QVERIFY(pages >= 2);
+
+    // Cancelling the printer choice prints nothing.
+    AnswerPrinterDialog(false);
+    dlg.tb_PrintClick();
+    AnswerPrinterDialog(true);
+    dlg.tb_PrintClick();
+    QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
+    QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
+
+    const QByteArray data = cups.WaitForOutput(queue);
+    QVERIFY2(!data.isEmpty(), qPrintable(cups.Log().right(3000)));
+    QTemporaryDir dir;
+    QFile out(dir.filePath(QStringLiteral("job.pdf")));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(data);
+    out.close();
+    const QString text = Run(QStringLiteral("pdftotext"), {out.fileName(), QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Activa (1.299,50 €)")) && text.contains(QStringLiteral("Buchung 60")), qPrintable(text));
+    QVERIFY(text.indexOf(QStringLiteral("Seite 1")) < text.indexOf(QStringLiteral("Seite %1").arg(pages)));
+    const QString info = Run(QStringLiteral("pdfinfo"), {out.fileName()});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(pages))), qPrintable(info));
+    // Landscape pages reach the portrait paper turned: the words of the title row stand upright.
+    const QRegularExpressionMatch box = QRegularExpression(QStringLiteral(
+      R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">Buchungstext<)re"))
+      .match(Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), out.fileName(), QStringLiteral("-")}));
+    QVERIFY(box.hasMatch());
+    QVERIFY(box.captured(4).toDouble() - box.captured(2).toDouble() > box.captured(3).toDouble() - box.captured(1).toDouble());
+    const QString done = Run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
+    QCOMPARE(done.count(queue + QStringLiteral("-")), 1);
+    cups.RemoveQueue(queue);
+  }
+
+private:
+  TTestCups FCups;
+};
+
+QTEST_MAIN(TestPrintoutDialogs)
+#include "test_printout_dialogs.moc"
