@@ -4,6 +4,7 @@
 #include "KSWSnapLine.h"
 #include "KSWToolBar.h"
 #include "KSW_PageSurface.h"
+#include "KSW_PdfSave.h"
 #include "KSW_PrintPreview.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
@@ -367,24 +368,7 @@ void TDLG_Preview::tb_PrintClick()
 
 void TDLG_Preview::tb_SaveClick()
 {
-  TFileDialogRequest r;
-  r.DialogKind = TFileDialogRequest::Save;
-  r.Title = QStringLiteral("Speichern unter...");
-  r.Filter = QStringLiteral("PDF - Portable Document Format|*.pdf");
-  r.InitialDir = PersonalFolder();
-  r.FileName = FTitle;
-  QString file = AskFileName(r);
-  if (file.isEmpty())
-    return;
-  if (QFileInfo(file).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0)
-    file += QStringLiteral(".pdf");
-  if (QFileInfo::exists(file) &&
-      ShowMsg(QStringLiteral("Die Datei \"") + file + QStringLiteral("\" existiert bereits! Überschreiben?"), mtConfirmation,
-              msQuestion, mbYes | mbNo) != mbYes)
-    return;
-  QString error;
-  if (!Surface->SaveAsPdf(file, &error))
-    ShowError(QStringLiteral("Die PDF-Datei \"") + file + QStringLiteral("\" konnte nicht gespeichert werden.\n\n") + error);
+  SavePagesAsPdf(*Surface, FTitle);
 }
 
 int TBuchungenGridQuelle::RowCount() const

@@ -1,22 +1,281 @@
 #include "Unit_Frame_Berichte.h"
 
-#include <QLabel>
+#include "KSWMenuDesigner.h"
+#include "KSWToolBar.h"
+#include "KSW_PageSurface.h"
+#include "KSW_PdfSave.h"
+#include "KSW_PrintPreview.h"
+#include "KSW_PrinterObjects.h"
+#include "KSW_Printers.h"
+#include "KSW_ThumbnailPreview.h"
+#include "Unit_Bericht_Daten.h"
+#include "Unit_Bericht_Layout.h"
+#include "Unit_CommandGuard.h"
+#include "Unit_DLG_Printer.h"
+#include "Unit_Database.h"
+#include "Unit_Frame_Berichte_Optionen.h"
+#include "Unit_Func.h"
+#include "VistaGradPanel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPrinter>
+#include <QStyle>
 #include <QVBoxLayout>
 
-// The view's content arrives with its own work; until then it shows its title and takes the protocol calls.
+namespace {
+// Puts the surface's orientation back when a build ends, also after a failure.
+struct TOrientationGuard {
+  TPageSurface *S;
+  QPageLayout::Orientation Old;
+  explicit TOrientationGuard(TPageSurface *s) : S(s), Old(s->Orientation()) { S->SetOrientation(QPageLayout::Portrait); }
+  ~TOrientationGuard() { S->SetOrientation(Old); }
+};
+
+TBerichtAuswahl AuswahlAusEinstellungen(const TBerichtEinstellungen &e)
+{
+  TBerichtAuswahl a;
+  a.Buchungsart = e.Buchungsart;
+  a.Zeitraum = e.Zeitraum;
+  a.Von = e.Von;
+  a.Bis = e.Bis;
+  return a;
+}
+}  // namespace
+
 TFrame_Berichte::TFrame_Berichte(QWidget *AOwner) : TViewFrame(AOwner)
 {
-  auto *layout = new QVBoxLayout(this);
-  auto *caption = new QLabel(QStringLiteral("Berichte"), this);
-  caption->setAlignment(Qt::AlignCenter);
-  layout->addWidget(caption);
+  BuildLayout();
+  PrintPreview_Bericht->SetZoomState(zsWholePage);
+  SetZoomButton(TB_Bericht_PageWhole);
+  IsCreateBericht = true;
+  Panel_Optionen->SetAuswahl(AuswahlAusEinstellungen(BerichtEinstellungen));
+  IsCreateBericht = false;
+  VCap_Berichte->SetCaption(QStringLiteral("Berichte"));
+  Surface->SetTitle(QStringLiteral("Bericht"));
+  UpdatePrintButton();
+}
+
+TFrame_Berichte::~TFrame_Berichte()
+{
+  const TBerichtAuswahl a = Panel_Optionen->Auswahl();
+  BerichtEinstellungen.Buchungsart = a.Buchungsart;
+  BerichtEinstellungen.Zeitraum = a.Zeitraum;
+  BerichtEinstellungen.Von = a.Von.left(10);
+  BerichtEinstellungen.Bis = a.Bis.left(10);
+}
+
+void TFrame_Berichte::BuildLayout()
+{
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(10);
+  setFont(arial);
+  auto *main = new QVBoxLayout(this);
+  main->setContentsMargins(0, 0, 0, 0);
+  main->setSpacing(0);
+
+  VCap_Berichte = new TVistaGradPanel(this);
+  VCap_Berichte->SetGradStyle(gsDEFAULT);
+  VCap_Berichte->SetStartColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Berichte->SetEndColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Berichte->SetLineColor(QColor(0x4A, 0x81, 0xCA));
+  VCap_Berichte->SetGradOrientation(goRightToLeft);
+  VCap_Berichte->SetOrientation(oLeft);
+  VCap_Berichte->SetFontColor(Qt::white);
+  QFont caption(QStringLiteral("Arial"));
+  caption.setPixelSize(13);
+  caption.setBold(true);
+  VCap_Berichte->setFont(caption);
+  VCap_Berichte->setFixedHeight(24);
+  main->addWidget(VCap_Berichte);
+
+  auto *body = new QHBoxLayout;
+  body->setContentsMargins(0, 0, 0, 0);
+  body->setSpacing(0);
+  Surface = new TPageSurface(this);
+  Surface->SetPdfCreator(QStringLiteral("Tallivo"));
+  Surface->SetPrinter(PrinterAt(PrinterIndex));
+  ThumbnailPreview_Bericht = new TThumbnailPreview(this);
+  ThumbnailPreview_Bericht->setFixedWidth(148);
+  ThumbnailPreview_Bericht->SetZoom(15);
+  ThumbnailPreview_Bericht->MarkerColor = QColor(0x67, 0x9C, 0xAD);
+  Panel_Split = new QWidget(this);
+  Panel_Split->setFixedWidth(5);
+  PrintPreview_Bericht = new TPrintPreview(this);
+  PrintPreview_Bericht->PaperBorderColor = QColor(0x85, 0x95, 0xA3);
+  PrintPreview_Bericht->ShadowColor = QColor(0xCE, 0xD3, 0xDB);
+  PrintPreview_Bericht->ShadowWidth = 4;
+  PrintPreview_Bericht->ScrollMargin = 10;
+  PrintPreview_Bericht->SetZoomStep(10);
+  PrintPreview_Bericht->SetSurface(Surface);
+  ThumbnailPreview_Bericht->SetPreview(PrintPreview_Bericht);
+  Panel_Optionen = new TBerichteOptionen(this);
+  body->addWidget(ThumbnailPreview_Bericht);
+  body->addWidget(Panel_Split);
+  body->addWidget(PrintPreview_Bericht, 1);
+  body->addWidget(Panel_Optionen);
+  main->addLayout(body, 1);
+
+  KSWMenuDesigner_Bericht = new TKSWMenuDesigner(this);
+  KSWMenuDesigner_Bericht->SetFlatColors();
+  ToolBar_Bericht = new TKSWToolBar(this);
+  ToolBar_Bericht->SetMenuDesigner(KSWMenuDesigner_Bericht);
+  ToolBar_Bericht->SetShowCaptions(true);
+  ToolBar_Bericht->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar_Bericht->setIconSize(QSize(20, 20));
+  ToolBar_Bericht->SetShowTopLine(true);
+  auto add = [this](QStyle::StandardPixmap icon, const QString &text, const QString &hint, bool checkable) {
+    QAction *a = ToolBar_Bericht->addAction(style()->standardIcon(icon), text);
+    a->setToolTip(hint);
+    a->setCheckable(checkable);
+    return a;
+  };
+  TB_Bericht_PageWidth = add(QStyle::SP_ToolBarHorizontalExtensionButton, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
+  TB_Bericht_PageHeight = add(QStyle::SP_ToolBarVerticalExtensionButton, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
+  TB_Bericht_PageWhole = add(QStyle::SP_TitleBarMaxButton, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
+  TB_Bericht_ZoomOrg = add(QStyle::SP_TitleBarNormalButton, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung (Strg+A)"), true);
+  ToolBar_Bericht->addSeparator();
+  TB_Bericht_ZoomIn = add(QStyle::SP_ArrowDown, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
+  TB_Bericht_ZoomOut = add(QStyle::SP_ArrowUp, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
+  ToolBar_Bericht->addSeparator();
+  TB_Bericht_Print = add(QStyle::SP_FileDialogDetailedView, QStringLiteral("Drucken"), QStringLiteral("Drucken (Strg+D)"), false);
+  TB_Bericht_Save = add(QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern (Strg+S)"), false);
+  main->addWidget(ToolBar_Bericht);
+
+  connect(TB_Bericht_PageWidth, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoomState(zsFitWidth);
+    SetZoomButton(TB_Bericht_PageWidth);
+  });
+  connect(TB_Bericht_PageHeight, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoomState(zsFitHeight);
+    SetZoomButton(TB_Bericht_PageHeight);
+  });
+  connect(TB_Bericht_PageWhole, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoomState(zsWholePage);
+    SetZoomButton(TB_Bericht_PageWhole);
+  });
+  connect(TB_Bericht_ZoomOrg, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoom(100);
+    SetZoomButton(TB_Bericht_ZoomOrg);
+  });
+  connect(TB_Bericht_ZoomIn, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoom(PrintPreview_Bericht->Zoom() - PrintPreview_Bericht->ZoomStep());
+    SetZoomButton(nullptr);
+  });
+  connect(TB_Bericht_ZoomOut, &QAction::triggered, this, [this]() {
+    PrintPreview_Bericht->SetZoom(PrintPreview_Bericht->Zoom() + PrintPreview_Bericht->ZoomStep());
+    SetZoomButton(nullptr);
+  });
+  connect(TB_Bericht_Print, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_PrintClick));
+  connect(TB_Bericht_Save, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_SaveClick));
+  connect(Panel_Optionen, &TBerichteOptionen::Geaendert, this, Guarded(this, &TFrame_Berichte::ErstelleBericht));
+  connect(Surface, &TPageSurface::BeginDocument, this, &TFrame_Berichte::SurfaceBeginDoc);
+  connect(Surface, &TPageSurface::EndDocument, this, &TFrame_Berichte::SurfaceEndDoc);
+  connect(Surface, &TPageSurface::BeforePrint, this, [this]() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TB_Bericht_Print->setEnabled(false);
+  });
+  connect(Surface, &TPageSurface::AfterPrint, this, [this]() {
+    QApplication::restoreOverrideCursor();
+    UpdatePrintButton();
+  });
+  connect(Surface, &TPageSurface::Changed, this, &TFrame_Berichte::SurfaceChange);
+}
+
+void TFrame_Berichte::SetZoomButton(QAction *down)
+{
+  for (QAction *a : {TB_Bericht_PageWidth, TB_Bericht_PageHeight, TB_Bericht_PageWhole, TB_Bericht_ZoomOrg})
+    a->setChecked(a == down);
+}
+
+void TFrame_Berichte::UpdatePrintButton()
+{
+  const bool on = HasPrinter() && Surface->Pages() > 0;
+  if (TB_Bericht_Print->isEnabled() != on)
+    TB_Bericht_Print->setEnabled(on);
+  const bool save = Surface->Pages() > 0;
+  if (TB_Bericht_Save->isEnabled() != save)
+    TB_Bericht_Save->setEnabled(save);
+}
+
+void TFrame_Berichte::SurfaceBeginDoc()
+{
+  TB_Bericht_Print->setEnabled(false);
+}
+
+void TFrame_Berichte::SurfaceEndDoc()
+{
+  UpdatePrintButton();
+}
+
+void TFrame_Berichte::SurfaceChange()
+{
+  if (Surface->IsBusy()) {
+    // Let the view repaint while pages are drawn; input waits until the document is done.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return;
+  }
+  UpdatePrintButton();
 }
 
 void TFrame_Berichte::LadeBericht()
 {
+  ErstelleBericht();
+}
+
+void TFrame_Berichte::ErstelleBericht()
+{
+  if (IsCreateBericht || !FSQLConnection || !FSQLConnection->IsOpen() || Surface->IsBusy())
+    return;
+  const TBerichtAuswahl a = Panel_Optionen->Auswahl();
+  const TOrientationGuard portrait(Surface);
+  Database *db = FSQLConnection;
+  TBerichtDaten shown;
+  BaueBericht(*Surface, [&]() {
+    shown = ErstelleBerichtDaten(*db, db->Path(), a, Today());
+    return shown;
+  });
+  VCap_Berichte->SetCaption(shown.Caption);
 }
 
 void TFrame_Berichte::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
-  Q_UNUSED(AKeyTyp);
+  if (AKeyTyp != fkPrint)
+    return;
+  // The state is checked now, not from the last look of a timer.
+  UpdatePrintButton();
+  if (TB_Bericht_Print->isEnabled())
+    TB_Bericht_PrintClick();
+}
+
+void TFrame_Berichte::TB_Bericht_PrintClick()
+{
+  if (Surface->IsBusy() || !HasPrinter())
+    return;
+  TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"));
+  if (dlg.exec() != QDialog::Accepted)
+    return;
+  QPrinter *printer = PrinterAt(PrinterIndex);
+  if (!printer) {
+    ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
+    return;
+  }
+  Surface->SetPrinter(printer);
+  Surface->SetDirectPrint(true);
+  struct TDirectOff {
+    TPageSurface *S;
+    ~TDirectOff() { S->SetDirectPrint(false); }
+  } off{Surface};
+  try {
+    ErstelleBericht();
+  } catch (const TPrintError &e) {
+    ShowError(QStringLiteral("Der Bericht konnte nicht gedruckt werden.\n\n") + e.Message());
+  }
+}
+
+void TFrame_Berichte::TB_Bericht_SaveClick()
+{
+  if (!Surface->IsBusy())
+    SavePagesAsPdf(*Surface, QStringLiteral("Bericht_") + Panel_Optionen->ComboBox_Buchungsart->currentText());
 }

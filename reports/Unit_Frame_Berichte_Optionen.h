@@ -1,0 +1,42 @@
+#pragma once
+// The options panel of the reports view: kind, period and the "vom"/"bis" fields, with the snap line
+// that collapses it. It reports when the report is to be built again.
+
+#include <QFrame>
+
+class QLabel;
+class TKSWDatePickerEdit;
+class TKSWDsgComboBox;
+class TKSWSnapLine;
+struct TBerichtAuswahl;
+
+class TBerichteOptionen : public QFrame {
+  Q_OBJECT
+public:
+  explicit TBerichteOptionen(QWidget *parent = nullptr);
+
+  TBerichtAuswahl Auswahl() const;
+  // Fills the controls without reporting a change, then sets the enabled states.
+  void SetAuswahl(const TBerichtAuswahl &a);
+
+  TKSWSnapLine *SnapLine_Optionen;
+  QLabel *Label_Buchungsart;
+  TKSWDsgComboBox *ComboBox_Buchungsart;
+  QLabel *Label_Zeitraum;
+  TKSWDsgComboBox *ComboBox_Zeitraum;
+  QLabel *Label_Zeitraum_Vom;
+  TKSWDatePickerEdit *Edit_Zeitraum_Vom;
+  QLabel *Label_Zeitraum_Bis;
+  TKSWDatePickerEdit *Edit_Zeitraum_Bis;
+
+signals:
+  void Geaendert();
+
+private:
+  void ComboBox_BuchungsartChange();
+  void ComboBox_ZeitraumChange();
+  void Edit_ZeitraumChange();
+  void UpdateEnabled();
+  // True while the controls are filled (the view's IsCreateBericht).
+  bool FFuellen = false;
+};

@@ -1,0 +1,149 @@
+// The reports view driven offscreen: build from a book, options kept for the run, the PDF command.
+
+#include "../bookings/BookingsFixture.h"
+#include "KSWDatePickerEdit.h"
+#include "KSWDsgComboBox.h"
+#include "KSW_PageSurface.h"
+#include "TestPrinters.h"
+#include "TestSupport.h"
+#include "Unit_Frame_Berichte.h"
+#include "Unit_Frame_Berichte_Optionen.h"
+#include "Unit_Func_Format.h"
+#include "Unit_Var.h"
+#include "VistaGradPanel.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+QString PdfText(const QString &file)
+{
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+void FillBook(TTestBook &b)
+{
+  b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
+  b.Kategorie(QStringLiteral("KT000002"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
+  b.Kategorie(QStringLiteral("KT000003"), 4, QStringLiteral("Miete"));
+  b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
+  b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000003"), QStringLiteral("2025-03-01"), 4, QStringLiteral("b"), QStringLiteral("700"));
+}
+
+void ResetSettings()
+{
+  BerichtEinstellungen = TBerichtEinstellungen();
+  BerichtEinstellungen.Von = QStringLiteral("01.01.2025");
+  BerichtEinstellungen.Bis = QStringLiteral("31.12.2025");
+}
+}  // namespace
+
+class TestBerichteFrame : public QObject {
+  Q_OBJECT
+private slots:
+  void initTestCase()
+  {
+    UsePrivateHome();
+    ApplyFormatSettings();
+  }
+
+  void buildsAndKeepsOptions()
+  {
+    ResetSettings();
+    TFixedPrinters none;
+    TFixedClock clock(QDate(2025, 6, 1));
+    TTestBook b;
+    FillBook(b);
+    {
+      TFrame_Berichte f(nullptr);
+      f.FSQLConnection = &b.db;
+      f.LadeBericht();
+      QCOMPARE(f.Surface->Pages(), 1);
+      QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Aktiva | Aktuelles Jahr"));
+      // No printer: print stays off, the PDF command works.
+      QVERIFY(!f.TB_Bericht_Print->isEnabled());
+      QVERIFY(f.TB_Bericht_Save->isEnabled());
+      QVERIFY(!f.Panel_Optionen->Edit_Zeitraum_Vom->isEnabled());
+      QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Vom->PickerEditStyle(), pesFlat);
+
+      f.Panel_Optionen->ComboBox_Buchungsart->setCurrentIndex(3);
+      QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Ausgaben | Aktuelles Jahr"));
+      f.Panel_Optionen->ComboBox_Zeitraum->setCurrentIndex(5);
+      QVERIFY(f.Panel_Optionen->Edit_Zeitraum_Vom->isEnabled());
+      // "vom" after "bis": "bis" becomes one month after "vom".
+      f.Panel_Optionen->Edit_Zeitraum_Vom->SetText(QStringLiteral("15.02.2026"));
+      QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
+    }
+    QCOMPARE(BerichtEinstellungen.Buchungsart, 3);
+    QCOMPARE(BerichtEinstellungen.Zeitraum, 5);
+    QCOMPARE(BerichtEinstellungen.Von, QStringLiteral("15.02.2026"));
+    QCOMPARE(BerichtEinstellungen.Bis, QStringLiteral("15.03.2026"));
+
+    TFrame_Berichte again(nullptr);
+    QCOMPARE(again.Panel_Optionen->ComboBox_Buchungsart->currentIndex(), 3);
+    QCOMPARE(again.Panel_Optionen->ComboBox_Zeitraum->currentIndex(), 5);
+    QCOMPARE(again.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
+  }
+
+  void savesPdfAndAsksBeforeReplacing()
+  {
+    ResetSettings();
+    TFixedPrinters none;
+    TFixedClock clock(QDate(2025, 6, 1));
+    TTestBook b;
+    FillBook(b);
+    TFrame_Berichte f(nullptr);
+    f.FSQLConnection = &b.db;
+    f.LadeBericht();
+
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    const QString name = b.dir.filePath(QStringLiteral("Bericht_Aktiva.txt"));
+    files.Answers << name;
+    f.TB_Bericht_SaveClick();
+    QCOMPARE(files.Requests.size(), 1);
+    QCOMPARE(files.Requests.first().FileName, QStringLiteral("Bericht_Aktiva"));
+    const QString pdf = name + QStringLiteral(".pdf");
+    QVERIFY(QFile::exists(pdf));
+    const QString text = PdfText(pdf);
+    for (const QString &t : {QStringLiteral("Vermögensbericht"), QStringLiteral("Vermögensbuch: test.kxb"),
+                             QStringLiteral("Zeitraum 01.01.2025 bis 31.12.2025"), QStringLiteral("Konten:Girokonto"),
+                             QStringLiteral("1.234,50"), QStringLiteral("Gesamtsumme")})
+      QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing in:\n") + text));
+    QVERIFY(!text.contains(QStringLiteral("Miete")));
+
+    // An existing file is replaced only on "Ja".
+    QFile::resize(pdf, 10);
+    msgs.TextAnswers.insert(QStringLiteral("existiert bereits"), mbNo);
+    files.Answers << pdf;
+    f.TB_Bericht_SaveClick();
+    QCOMPARE(QFileInfo(pdf).size(), qint64(10));
+    QVERIFY(msgs.Texts().last().contains(QStringLiteral("Überschreiben?")));
+  }
+
+  void failedQueryLeavesViewUsable()
+  {
+    ResetSettings();
+    TFixedPrinters none;
+    TTestBook b;
+    FillBook(b);
+    TFrame_Berichte f(nullptr);
+    f.FSQLConnection = &b.db;
+    f.LadeBericht();
+    b.db.Exec(QStringLiteral("DROP TABLE tab_buchungen"));
+    QVERIFY_THROWS_EXCEPTION(DatabaseError, f.ErstelleBericht());
+    QVERIFY(!f.Surface->IsBusy());
+    b.db.Exec(QStringLiteral("CREATE TABLE tab_buchungen (Buchungs_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Nummer VARCHAR(10),"
+                             "Datum VARCHAR(10),Buchungsart TINYINT,Buchungstext VARCHAR(50),Beleg VARCHAR(30),Betrag VARCHAR(10),Steuer VARCHAR(5))"));
+    f.ErstelleBericht();
+    QCOMPARE(f.Surface->Pages(), 1);
+  }
+};
+
+QTEST_MAIN(TestBerichteFrame)
+#include "test_frame.moc"
