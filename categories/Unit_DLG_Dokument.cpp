@@ -1,6 +1,7 @@
 #include "Unit_DLG_Dokument.h"
 
 #include "KSWDsgLabeledEdit.h"
+#include "KSW_Utils.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Dokumente.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 const QColor DateiBack(247, 247, 247);
@@ -119,7 +119,7 @@ void TDLG_Dokument::LadeDaten()
 void TDLG_Dokument::Edit_DateiChange()
 {
   // A hint that looks like markup would be drawn as markup; a file name is shown as written.
-  Edit_Datei->setToolTip(Qt::convertFromPlainText(Edit_Datei->text(), Qt::WhiteSpacePre));
+  Edit_Datei->setToolTip(PlainHint(Edit_Datei->text()));
 }
 
 void TDLG_Dokument::Button_DateiClick()

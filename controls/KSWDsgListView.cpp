@@ -7,7 +7,6 @@
 
 #include <QHelpEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 
@@ -323,7 +322,7 @@ bool TKSWDsgListView::viewportEvent(QEvent *e)
     }
     const QRect rowRect(0, visualItemRect(item).top(), viewport()->width(), visualItemRect(item).height());
     // Item texts are the user's (names, file paths): shown as written, never as markup.
-    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(hint, Qt::WhiteSpacePre), viewport(), rowRect, 10000);
+    QToolTip::showText(help->globalPos(), PlainHint(hint), viewport(), rowRect, 10000);
     return true;
   }
   return QTreeWidget::viewportEvent(e);

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QHelpEvent>
 #include <QPainter>
-#include <QTextDocument>
 #include <QToolTip>
 
 TKSWDsgStringGrid::TKSWDsgStringGrid(QWidget *parent)
@@ -408,7 +407,7 @@ bool TKSWDsgStringGrid::viewportEvent(QEvent *e)
     // Leaving the row hides the hint, so the next row's hint shows on its own.
     const QRect rowRect(0, rowViewportPosition(index.row()), viewport()->width(), rowHeight(index.row()));
     // Cell texts are the user's: shown as written, never as markup.
-    QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(hint, Qt::WhiteSpacePre), viewport(), rowRect);
+    QToolTip::showText(help->globalPos(), PlainHint(hint), viewport(), rowRect);
     return true;
   }
   return QTableView::viewportEvent(e);

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextDocument>
 #include <QWidget>
 
 void DrawGradient(QPainter *p, const QRect &r, const QColor &c1, const QColor &c2, Qt::Orientation direction)
@@ -92,4 +93,9 @@ QString GermanLongDate(const QDate &date)
 int IsoWeek(const QDate &date)
 {
   return date.weekNumber();
+}
+
+QString PlainHint(const QString &text)
+{
+  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
 }

@@ -10,6 +10,10 @@
 class QPainter;
 class QWidget;
 
+// A hint (tool tip) that shows the text as written: Qt takes a text that looks like markup as
+// markup, so such a text is escaped; any other comes back as it is.
+QString PlainHint(const QString &text);
+
 // Fills r with a linear gradient from c1 to c2 (vertical: top to bottom, horizontal: left to right).
 void DrawGradient(QPainter *p, const QRect &r, const QColor &c1, const QColor &c2,
                   Qt::Orientation direction = Qt::Vertical);

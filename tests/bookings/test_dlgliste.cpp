@@ -87,6 +87,44 @@ private slots:
     QCOMPARE(stored, (QStringList{"Strom", "Strom"}));
   }
 
+  // The commands (and Enter and Delete in the list) ask for a selected entry when they run, not
+  // what the buttons showed at the timer's last look: an entry that is current but no longer
+  // selected is left alone.
+  void commandsNeedASelectedEntry_data()
+  {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Entf") << "delete";
+    QTest::newRow("Enter") << "edit";
+    QTest::newRow("up") << "up";
+    QTest::newRow("down") << "down";
+  }
+  void commandsNeedASelectedEntry()
+  {
+    QFETCH(QString, command);
+    TTestBook b;
+    SpeichereListe(b.db, 1, {"Zins", "Dividende", "Miete"});
+    TMsgRecorder msgs;
+    TInputAnswers input;
+    input.Answers << "geändert";
+    TDLG_Liste dlg(nullptr, QString(), &b.db, 1);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    dlg.ListBox_Liste->setCurrentRow(1);
+    dlg.Timer1Timer();
+    QVERIFY(dlg.Button_Delete->isEnabled());
+    dlg.ListBox_Liste->clearSelection();
+    QCOMPARE(dlg.ListBox_Liste->currentRow(), 1);
+    if (command == QLatin1String("delete"))
+      QTest::keyClick(dlg.ListBox_Liste, Qt::Key_Delete);
+    else if (command == QLatin1String("edit"))
+      QTest::keyClick(dlg.ListBox_Liste, Qt::Key_Return);
+    else
+      (command == QLatin1String("up") ? dlg.Button_Up : dlg.Button_Down)->click();
+    QCOMPARE(dlg.Eintraege(), (QStringList{"Zins", "Dividende", "Miete"}));
+    QVERIFY(msgs.Messages.isEmpty());
+    QVERIFY(input.Requests.isEmpty());
+  }
+
   void editListOnlyReloadsAfterSave_data()
   {
     QTest::addColumn<bool>("save");
