@@ -99,7 +99,7 @@ QTreeView *THelpViewer::Contents() const
 void THelpViewer::OpenContentsEntry(const QModelIndex &index)
 {
   const QHelpContentItem *item = FEngine->contentModel()->contentItemAt(index);
-  if (item && item->url().isValid() && item->url() != FBrowser->source())
+  if (item && item->url().isValid())
     FBrowser->setSource(item->url());
 }
 
