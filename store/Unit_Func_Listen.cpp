@@ -1,7 +1,6 @@
 #include "Unit_Func_Listen.h"
 
 #include "Unit_Database.h"
-#include "Unit_Func_Msg.h"
 #include "Unit_SQL_Utils.h"
 
 #include <QRegularExpression>
@@ -50,10 +49,6 @@ bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aList
     return true;
   }
   const QString newID = NextID(aSQLConnection, QStringLiteral("LS"), QStringLiteral("tab_listen"), QStringLiteral("Liste_ID"));
-  if (newID.isEmpty()) {
-    ShowError(QStringLiteral("Fehler beim Erstellen der \"Liste_ID\"!"));
-    return false;
-  }
   aSQLConnection.Exec(QStringList{QStringLiteral("INSERT INTO tab_listen ("), QStringLiteral("Liste_ID"),
                                   QStringLiteral(",Art"), QStringLiteral(",Namen"), QStringLiteral(")"),
                                   QStringLiteral("VALUES ("), QStringLiteral("?"), QStringLiteral(",") + art,

@@ -13,5 +13,6 @@ QStringList TextZuListe(const QString &text);
 
 // Fills aListe with the stored list of the kind (empty when the kind has none); true after the query.
 bool LadeListe(Database &aSQLConnection, int aArt, QStringList &aListe);
-// Stores aListe as the kind's list; false (after its message) when no new identifier could be drawn.
+// Stores aListe as the kind's list; true when stored. A database error, also while drawing a new
+// identifier, throws DatabaseError with a German sentence of what failed.
 bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aListe);
