@@ -199,14 +199,10 @@ bool TForm_Tallivo::SettlePendingChanges()
 {
   if (!FActiveFrame)
     return true;
-  try {
-    return FActiveFrame->ConfirmPendingChanges();
-  } catch (const DatabaseError &e) {
-    ShowGeneralError(e.Message());
-  } catch (const std::exception &e) {
-    ShowGeneralError(QString::fromUtf8(e.what()));
-  }
-  return false;
+  bool settled = false;
+  // A failed save shows the general error and keeps everything as it is.
+  RunCommand([&] { settled = FActiveFrame->ConfirmPendingChanges(); });
+  return settled;
 }
 
 void TForm_Tallivo::RequestTermination()

@@ -338,7 +338,9 @@ bool TBuchungenEditor::DatenChangeCheck()
     // Cancelled: nothing is dropped and nothing moves.
     return false;
   }
-  FChangeDaten = false;
+  // A failed check or save keeps the changes pending, so the next way out asks again.
+  if (result)
+    FChangeDaten = false;
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "Unit_Frame_Berichte.h"
 
+#include "KSWDsgComboBox.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
 #include "KSW_PageSurface.h"

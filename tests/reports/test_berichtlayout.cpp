@@ -51,7 +51,8 @@ private slots:
     const QList<TRecordedOp> lines = c.OfKind(1, TRecordedOp::Line);
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines.first().Top, 5300 + 2 * 487);
-    QCOMPARE(QPair<int, int>(lines.first().Left, lines.first().Right), QPair<int, int>(2000, 19000));
+    QCOMPARE(lines.first().Left, 2000);
+    QCOMPARE(lines.first().Right, 19000);
     const int h = 406 + 30;
     const TRecordedOp *first = c.Find(1, QStringLiteral("Konto 1"));
     QCOMPARE(first->Top, 5300 + 2 * 487 + h);
