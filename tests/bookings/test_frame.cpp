@@ -246,10 +246,13 @@ private slots:
       QCOMPARE(msgs->Texts().at(1), QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n"
                                                     "Fehlerhafte Angabe beim Betrag!\n"));
       QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("12-3"));
-      // The question has been asked; the next click moves without asking.
+      // The failed save keeps the changes pending: the next click asks again, and only "Nein" drops them.
+      msgs->Answers << mbNo;
       Click(2);
+      QCOMPARE(msgs->Messages.size(), 3);
+      QCOMPARE(msgs->Texts().at(2), QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?"));
       QCOMPARE(grid()->CurrentRow(), 2);
-      QCOMPARE(msgs->Messages.size(), 2);
+      QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), stored);
     }
   }
 

@@ -73,11 +73,12 @@ private slots:
     QTest::addColumn<int>("pages");
     QTest::addColumn<int>("rulePage");
     QTest::addColumn<int>("lastRowPage");
+    QTest::addColumn<int>("ruleTop");  // on the rule's page
     // 48 rows fill the first page down to the bottom limit; 44 leave room for the total block.
-    QTest::newRow("total fits") << 44 << 1 << 1 << 1;
-    QTest::newRow("total moves") << 45 << 2 << 2 << 1;
-    QTest::newRow("page full") << 48 << 2 << 2 << 1;
-    QTest::newRow("row breaks") << 49 << 2 << 2 << 2;
+    QTest::newRow("total fits") << 44 << 1 << 1 << 1 << 6710 + 45 * 436;
+    QTest::newRow("total moves") << 45 << 2 << 2 << 1 << 2000;
+    QTest::newRow("page full") << 48 << 2 << 2 << 1 << 2000;
+    QTest::newRow("row breaks") << 49 << 2 << 2 << 2 << 2000 + 2 * 436;
   }
   void pageBreaks()
   {
@@ -85,6 +86,7 @@ private slots:
     QFETCH(int, pages);
     QFETCH(int, rulePage);
     QFETCH(int, lastRowPage);
+    QFETCH(int, ruleTop);
     TRecordingCanvas c = Portrait();
     BaueBericht(c, [rows] { return Daten(rows); });
     QCOMPARE(c.Pages(), pages);
@@ -93,12 +95,11 @@ private slots:
     QVERIFY(last->Top + 436 < 27700);
     const QList<TRecordedOp> rules = c.OfKind(rulePage, TRecordedOp::Line);
     QVERIFY(!rules.isEmpty());
-    if (rulePage > 1) {
-      // The moved block starts at the top of the new page, without a header.
-      QCOMPARE(rules.last().Top, 2000);
-      QCOMPARE(c.Find(rulePage, QStringLiteral("Gesamtsumme"))->Top, 2436);
+    QCOMPARE(rules.last().Top, ruleTop);
+    QCOMPARE(c.Find(rulePage, QStringLiteral("Gesamtsumme"))->Top, ruleTop + 436);
+    // Further pages carry no header.
+    if (rulePage > 1)
       QVERIFY(!c.Find(rulePage, QStringLiteral("Vermögensbericht")));
-    }
     if (lastRowPage > 1)
       QCOMPARE(c.Find(2, QStringLiteral("Konto 49"))->Top, 2000);
   }
