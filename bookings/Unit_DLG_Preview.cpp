@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -219,10 +220,19 @@ void TDLG_Preview::BuildLayout()
 void TDLG_Preview::PlacementLesen()
 {
   const TIniFile ini(SettingsFile);
-  const int left = std::max(0, ini.ReadInteger(section, QStringLiteral("Left"), 125));
-  const int top = std::max(0, ini.ReadInteger(section, QStringLiteral("Top"), 85));
-  const int width = std::max(500, ini.ReadInteger(section, QStringLiteral("Width"), 800));
-  const int height = std::max(500, ini.ReadInteger(section, QStringLiteral("Height"), 600));
+  int left = std::max(0, ini.ReadInteger(section, QStringLiteral("Left"), 125));
+  int top = std::max(0, ini.ReadInteger(section, QStringLiteral("Top"), 85));
+  int width = std::max(500, ini.ReadInteger(section, QStringLiteral("Width"), 800));
+  int height = std::max(500, ini.ReadInteger(section, QStringLiteral("Height"), 600));
+  // A damaged or hand-edited size larger than the desktop would make the window system allocate
+  // without end; the window stays on the desktop.
+  if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    width = std::min(width, std::max(500, area.width()));
+    height = std::min(height, std::max(500, area.height()));
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width));
+    top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - height));
+  }
   setGeometry(left, top, width, height);
   if (ini.ReadBool(section, QStringLiteral("Maximized"), false))
     setWindowState(windowState() | Qt::WindowMaximized);

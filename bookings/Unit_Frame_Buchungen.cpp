@@ -13,6 +13,7 @@
 #include "Unit_Func.h"
 #include "Unit_IniFile.h"
 #include "VistaGradPanel.h"
+#include "VistaViewCaption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,20 +72,7 @@ void TFrame_Buchungen::BuildLayout()
   main->setContentsMargins(0, 0, 0, 0);
   main->setSpacing(0);
 
-  VCap_Buchungen = new TVistaGradPanel(this);
-  VCap_Buchungen->SetCaption(QStringLiteral("Buchungen"));
-  VCap_Buchungen->SetGradStyle(gsDEFAULT);
-  VCap_Buchungen->SetStartColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Buchungen->SetEndColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Buchungen->SetLineColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Buchungen->SetGradOrientation(goRightToLeft);
-  VCap_Buchungen->SetOrientation(oLeft);
-  VCap_Buchungen->SetFontColor(Qt::white);
-  QFont caption(QStringLiteral("Arial"));
-  caption.setPixelSize(13);
-  caption.setBold(true);
-  VCap_Buchungen->setFont(caption);
-  VCap_Buchungen->setFixedHeight(24);
+  VCap_Buchungen = CreateViewCaption(this, QStringLiteral("Buchungen"));
   main->addWidget(VCap_Buchungen);
 
   Panel_Buchen_Daten = new QWidget(this);

@@ -17,6 +17,7 @@
 #include "Unit_Frame_Berichte_Optionen.h"
 #include "Unit_Func.h"
 #include "VistaGradPanel.h"
+#include "VistaViewCaption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,19 +77,7 @@ void TFrame_Berichte::BuildLayout()
   main->setContentsMargins(0, 0, 0, 0);
   main->setSpacing(0);
 
-  VCap_Berichte = new TVistaGradPanel(this);
-  VCap_Berichte->SetGradStyle(gsDEFAULT);
-  VCap_Berichte->SetStartColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Berichte->SetEndColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Berichte->SetLineColor(QColor(0x4A, 0x81, 0xCA));
-  VCap_Berichte->SetGradOrientation(goRightToLeft);
-  VCap_Berichte->SetOrientation(oLeft);
-  VCap_Berichte->SetFontColor(Qt::white);
-  QFont caption(QStringLiteral("Arial"));
-  caption.setPixelSize(13);
-  caption.setBold(true);
-  VCap_Berichte->setFont(caption);
-  VCap_Berichte->setFixedHeight(24);
+  VCap_Berichte = CreateViewCaption(this, QString());
   main->addWidget(VCap_Berichte);
 
   auto *body = new QHBoxLayout;

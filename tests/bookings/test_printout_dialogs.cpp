@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QtTest>
 
 namespace {
@@ -268,6 +269,23 @@ private slots:
     QCOMPARE(ini.ReadBool(QStringLiteral("PREVIEW"), QStringLiteral("Maximized"), true), false);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 700);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 0), 50);
+  }
+
+  void hugeStoredPlacementStaysOnTheDesktop()
+  {
+    UsePrinters({});
+    TMsgRecorder msgs;
+    {
+      const TIniFile ini(SettingsFile);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 90000);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Top"), 30);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 40000);
+      ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Height"), 40000);
+    }
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(area.contains(dlg.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dlg.x()).arg(dlg.y()).arg(dlg.width()).arg(dlg.height())));
   }
 
   void vanishedPrinterGivesAClearMessage()
