@@ -125,7 +125,8 @@ void TKSWToolBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 void TKSWToolBarStyle::DrawButtonPanel(const QStyleOptionToolButton *button, QPainter *p) const
 {
   const bool enabled = button->state & State_Enabled;
-  const bool pressed = enabled && (button->state & State_Sunken);
+  // A button held down by the program (checked) shows as pressed, like one under the mouse.
+  const bool pressed = enabled && (button->state & (State_Sunken | State_On));
   const bool hover = enabled && (button->state & State_MouseOver);
   QColor c1, c2, c3, c4, frame;
   if (pressed) {
