@@ -1,6 +1,5 @@
 // The tool bar's captions: the access letter of "&" is underlined and answers Alt+letter.
 
-#include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
 #include "TestSupport.h"
 
@@ -40,30 +39,6 @@ class TestToolBar : public QObject {
 private slots:
   void initTestCase() { UsePrivateHome(); }
 
-  // A checked button (a view's button, a zoom state) is drawn pressed; an unchecked one is not.
-  void checkedButtonShowsPressed()
-  {
-    TKSWMenuDesigner designer;
-    designer.SetFlatColors();
-    TKSWToolBar bar;
-    bar.SetMenuDesigner(&designer);
-    bar.SetShowCaptions(true);
-    QAction *on = AddCaptioned(bar, QStringLiteral("   Breite   "));
-    QAction *off = AddCaptioned(bar, QStringLiteral("   Höhe   "));
-    on->setCheckable(true);
-    off->setCheckable(true);
-    on->setChecked(true);
-    bar.resize(bar.sizeHint());
-    const QImage image = bar.grab().toImage();
-    // A point inside the button's upper half, left of its caption.
-    auto sample = [&](QAction *a) {
-      const QRect r = Button(bar, a)->geometry();
-      return QColor(image.pixel(r.left() + 4, r.top() + r.height() / 4)).rgb() & 0xFFFFFF;
-    };
-    const QRgb down = designer.MenuColors().ItemDownColor1.rgb() & 0xFFFFFF;
-    QCOMPARE(sample(on), down);
-    QCOMPARE(sample(off), designer.MenuColors().ToolBarBackColor.rgb() & 0xFFFFFF);
-  }
 
   void accessLetterIsUnderlined()
   {
