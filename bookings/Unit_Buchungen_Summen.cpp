@@ -55,9 +55,7 @@ TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDa
     if (!ArtImFilter(art, f.Buchungsart))
       continue;
     const QVariant value = q.value(column++);
-    // A real sum as plain digits, never in exponent form.
-    QString t = value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
-                                                    : value.toString();
+    QString t = SumToText(value);
     if (t.isEmpty())
       t = QStringLiteral("0,00");
     double v = 0;

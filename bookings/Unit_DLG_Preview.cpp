@@ -5,6 +5,7 @@
 #include "KSWToolBar.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
+#include "KSW_PreviewZoomButtons.h"
 #include "KSW_PrintPreview.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
@@ -180,30 +181,7 @@ void TDLG_Preview::BuildLayout()
   status->addWidget(VGradPanel_Status_Info, 1);
   main->addLayout(status);
 
-  connect(tb_PageWidth, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoomState(zsFitWidth);
-    SetZoomButton(tb_PageWidth);
-  });
-  connect(tb_PageHeight, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoomState(zsFitHeight);
-    SetZoomButton(tb_PageHeight);
-  });
-  connect(tb_PageWhole, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoomState(zsWholePage);
-    SetZoomButton(tb_PageWhole);
-  });
-  connect(tb_ZoomOrg, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoom(100);
-    SetZoomButton(tb_ZoomOrg);
-  });
-  connect(tb_ZoomIn, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoom(PrintPreview->Zoom() - PrintPreview->ZoomStep());
-    SetZoomButton(nullptr);
-  });
-  connect(tb_ZoomOut, &QAction::triggered, this, [this]() {
-    PrintPreview->SetZoom(PrintPreview->Zoom() + PrintPreview->ZoomStep());
-    SetZoomButton(nullptr);
-  });
+  ConnectZoomButtons(ZoomButtons(), PrintPreview);
   connect(tb_Print, &QAction::triggered, this, &TDLG_Preview::tb_PrintClick);
   connect(tb_Save, &QAction::triggered, this, &TDLG_Preview::tb_SaveClick);
   connect(tb_Help, &QAction::triggered, this, []() { ShowHelp(1003); });
@@ -273,8 +251,12 @@ void TDLG_Preview::keyPressEvent(QKeyEvent *event)
 
 void TDLG_Preview::SetZoomButton(QAction *down)
 {
-  for (QAction *a : {tb_PageWidth, tb_PageHeight, tb_PageWhole, tb_ZoomOrg})
-    a->setChecked(a == down);
+  SetZoomButtonDown(ZoomButtons(), down);
+}
+
+TZoomButtons TDLG_Preview::ZoomButtons() const
+{
+  return {tb_PageWidth, tb_PageHeight, tb_PageWhole, tb_ZoomOrg, tb_ZoomIn, tb_ZoomOut};
 }
 
 void TDLG_Preview::SetStatusPrinter()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+struct TZoomButtons;
 class QAction;
 class TBuchungenGrid;
 class TBuchungenModel;
@@ -67,6 +68,7 @@ private:
   void PlacementLesen();
   void PlacementSchreiben();
   void SetZoomButton(QAction *down);
+  TZoomButtons ZoomButtons() const;
   void SetStatusPrinter();
   void UpdatePrintButton();
   void PrintPreviewBeginDoc();

@@ -15,16 +15,6 @@ QString KindName(int index)
 {
   return KategorieArtName(CodeToKategorieArt(index + 1));
 }
-
-// A sum as SQLite returns it, in plain digits (a real never in exponent form).
-QString SumText(const QVariant &value)
-{
-  if (value.isNull())
-    return QString();
-  if (value.typeId() == QMetaType::Double)
-    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-  return value.toString();
-}
 }  // namespace
 
 TBerichtAnweisung BerichtAnweisung(const TBerichtAuswahl &a, const QDate &heute)
@@ -70,7 +60,7 @@ TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const 
   QString total = QStringLiteral("0,00");
   const TRows rows = db.Select(anweisung.Text, anweisung.Params);
   for (const TRow &row : rows) {
-    QString betrag = SumText(row.value(1));
+    QString betrag = SumToText(row.value(1));
     if (betrag.isEmpty())
       betrag = QStringLiteral("0,00");
     total = CalcAmounts(total, betrag, 0, 0);

@@ -5,6 +5,7 @@
 #include "KSWToolBar.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
+#include "KSW_PreviewZoomButtons.h"
 #include "KSW_PrintPreview.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
@@ -133,30 +134,7 @@ void TFrame_Berichte::BuildLayout()
   TB_Bericht_Save = add(QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern (Strg+S)"), false);
   main->addWidget(ToolBar_Bericht);
 
-  connect(TB_Bericht_PageWidth, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoomState(zsFitWidth);
-    SetZoomButton(TB_Bericht_PageWidth);
-  });
-  connect(TB_Bericht_PageHeight, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoomState(zsFitHeight);
-    SetZoomButton(TB_Bericht_PageHeight);
-  });
-  connect(TB_Bericht_PageWhole, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoomState(zsWholePage);
-    SetZoomButton(TB_Bericht_PageWhole);
-  });
-  connect(TB_Bericht_ZoomOrg, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoom(100);
-    SetZoomButton(TB_Bericht_ZoomOrg);
-  });
-  connect(TB_Bericht_ZoomIn, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoom(PrintPreview_Bericht->Zoom() - PrintPreview_Bericht->ZoomStep());
-    SetZoomButton(nullptr);
-  });
-  connect(TB_Bericht_ZoomOut, &QAction::triggered, this, [this]() {
-    PrintPreview_Bericht->SetZoom(PrintPreview_Bericht->Zoom() + PrintPreview_Bericht->ZoomStep());
-    SetZoomButton(nullptr);
-  });
+  ConnectZoomButtons(ZoomButtons(), PrintPreview_Bericht);
   connect(TB_Bericht_Print, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_PrintClick));
   connect(TB_Bericht_Save, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_SaveClick));
   connect(Panel_Optionen, &TBerichteOptionen::Geaendert, this, Guarded(this, &TFrame_Berichte::ErstelleBericht));
@@ -175,8 +153,12 @@ void TFrame_Berichte::BuildLayout()
 
 void TFrame_Berichte::SetZoomButton(QAction *down)
 {
-  for (QAction *a : {TB_Bericht_PageWidth, TB_Bericht_PageHeight, TB_Bericht_PageWhole, TB_Bericht_ZoomOrg})
-    a->setChecked(a == down);
+  SetZoomButtonDown(ZoomButtons(), down);
+}
+
+TZoomButtons TFrame_Berichte::ZoomButtons() const
+{
+  return {TB_Bericht_PageWidth, TB_Bericht_PageHeight, TB_Bericht_PageWhole, TB_Bericht_ZoomOrg, TB_Bericht_ZoomIn, TB_Bericht_ZoomOut};
 }
 
 void TFrame_Berichte::UpdatePrintButton()

@@ -4,6 +4,7 @@
 
 #include "KSW_ViewFrame.h"
 
+struct TZoomButtons;
 class QAction;
 class TBerichteOptionen;
 class TKSWMenuDesigner;
@@ -43,6 +44,7 @@ public:
 private:
   void BuildLayout();
   void SetZoomButton(QAction *down);
+  TZoomButtons ZoomButtons() const;
   void UpdatePrintButton();
   void SurfaceBeginDoc();
   void SurfaceEndDoc();

@@ -1,5 +1,7 @@
 #include "Unit_Func_Format.h"
 
+#include <QVariant>
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -91,6 +93,15 @@ QString FormatAmount(const QString &text, int width, int decimals)
   if (!ParseAmount(text, v))
     return QString();
   return FixedText(v, width, decimals);
+}
+
+QString SumToText(const QVariant &value)
+{
+  if (value.isNull())
+    return QString();
+  if (value.typeId() == QMetaType::Double)
+    return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+  return value.toString();
 }
 
 QString CalcAmounts(const QString &a, const QString &b, int operation, int width)

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QVariant>
 
 struct TFormatSettings {
   QChar DecimalSeparator = QLatin1Char(',');
@@ -29,6 +30,8 @@ QString PointToComma(const QString &text);
 // Parses an amount with decimal comma (points are read as commas); false when it is no number.
 bool ParseAmount(const QString &text, double &value);
 QString FormatAmount(const QString &text, int width, int decimals);
+// A SUM() result as text: a real in plain digits (never in exponent form), NULL as an empty text.
+QString SumToText(const QVariant &value);
 QString CalcAmounts(const QString &a, const QString &b, int operation, int width);
 QString FormatAmountPattern(const QString &text, const QString &pattern);
 QString FormatFloatPattern(double value, const QString &pattern);
