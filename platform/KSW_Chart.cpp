@@ -2,6 +2,8 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -353,6 +355,10 @@ void TKSWChart::Render(QPainter *painter, const QRectF &target)
     DrawLineMarks(painter, plot);
   }
   painter->restore();
+  painter->save();
+  painter->translate(target.topLeft());
+  emit AfterDraw(painter);
+  painter->restore();
 }
 
 QImage TKSWChart::ToImage(const QSize &size)
@@ -368,4 +374,25 @@ void TKSWChart::paintEvent(QPaintEvent *)
 {
   QPainter p(this);
   Render(&p, rect());
+}
+
+void TKSWChart::SetPie3D(int depthPercent, int, int)
+{
+  FPie3DDepth = depthPercent;
+  update();
+}
+
+void TKSWChart::Print(QPainter *painter, const QRectF &pageRect)
+{
+  const qreal scale = pageRect.width() / 1123.0;
+  painter->save();
+  painter->translate(pageRect.topLeft());
+  painter->scale(scale, scale);
+  Render(painter, QRectF(0, 0, 1123.0, pageRect.height() / scale));
+  painter->restore();
+}
+
+void TKSWChart::CopyToClipboard()
+{
+  QGuiApplication::clipboard()->setImage(ToImage(size()));
 }

@@ -67,8 +67,19 @@ public:
   void Render(QPainter *painter, const QRectF &target);
   QImage ToImage(const QSize &size);
 
+  // 3-D look of pies: depth in percent of the pie's size (0 draws flat).
+  void SetPie3D(int depthPercent, int elevation = 315, int rotation = 360);
+  int Pie3DDepth() const { return FPie3DDepth; }
+  // Draws the chart scaled into a printer page's rectangle.
+  void Print(QPainter *painter, const QRectF &pageRect);
+  void CopyToClipboard();
+
   QSize sizeHint() const override { return QSize(300, 240); }
   QSize minimumSizeHint() const override { return QSize(100, 100); }
+
+signals:
+  // After every drawing, in chart pixels from the chart's top-left corner.
+  void AfterDraw(QPainter *painter);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -95,4 +106,5 @@ private:
   QGraphicsScene *FScene;
   QChart *FChart;
   bool FDirty = true;
+  int FPie3DDepth = 0;
 };

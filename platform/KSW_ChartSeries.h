@@ -42,6 +42,9 @@ public:
   QColor Color() const { return FColor; }
   void SetColor(const QColor &color);
 
+  // The frame around a pie.
+  void SetFrame(bool embossed, int width) { FFrameEmbossed = embossed; FFrameWidth = width; emit Changed(); }
+
 signals:
   void Changed();
 
@@ -53,4 +56,6 @@ private:
   QString FValueFormat = QStringLiteral("#,##0.00");
   QString FTitle;
   QColor FColor;
+  bool FFrameEmbossed = false;
+  int FFrameWidth = 0;
 };

@@ -1,0 +1,60 @@
+#pragma once
+// What the evaluation view shows, apart from the chart: its nine evaluations, the totals per kind
+// and per category as pie slices, the period condition and the header texts. No widgets.
+
+#include "Unit_Func_Zeitraum.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class Database;
+
+struct TAuswertungModus {
+  int Index;       // 1 to 9
+  QString Gruppe;  // "Buchungsarten", "Kategorien", "Statistik"
+  QString Knoten;  // node text
+  QString Titel;   // chart title
+};
+// The nine evaluations in tree order.
+const QList<TAuswertungModus> &AuswertungModi();
+// The kind code (1 to 4) a category evaluation (modes 4 to 7) shows; 0 for other modes.
+int ModusArtCode(int mode);
+
+// Label and colour of a kind code 1 to 4.
+QString ArtLabel(int code);
+QColor ArtFarbe(int code);
+// The colours category slices take in turn.
+const QList<QColor> &KategoriePalette();
+
+// "Zeitraum der Auswertung" with the two date texts as typed.
+struct TAuswertungZeitraum {
+  bool Aktiv = false;
+  QString Von;
+  QString Bis;
+};
+// "AND (Datum BETWEEN ? AND ?)" when the box is checked and both texts are dates; empty otherwise.
+TSqlBedingung AuswertungBedingung(const TAuswertungZeitraum &z);
+// "vom <von> bis <bis>" as typed when the box is checked; empty otherwise.
+QString AuswertungUntertitel(const TAuswertungZeitraum &z);
+
+struct TAuswertungScheibe {
+  double Wert = 0;
+  QString Label;
+  QColor Farbe;  // invalid: the chart's palette gives the next colour
+};
+
+struct TAuswertungPie {
+  QList<TAuswertungScheibe> Scheiben;
+  QString Fuss;  // "Gesamtsumme 12.345,67" for the category pies, empty for the totals
+};
+
+// The statement of modes 1 to 3: one column per kind, each a sub-select.
+TSqlBedingung ArtSummenAnweisung(int mode, const TSqlBedingung &zeitraum);
+// Modes 1 to 3: one slice per kind, 0 for a kind without bookings. Throws DatabaseError.
+TAuswertungPie ArtSummen(Database &db, int mode, const TSqlBedingung &zeitraum);
+// Modes 4 to 7: one slice per category with bookings and the Gesamtsumme. Throws DatabaseError.
+TAuswertungPie KategorieSummenPie(Database &db, int mode, const TSqlBedingung &zeitraum);
+
+// An amount text as a number; 0 when it is none.
+double AmountValue(const QString &text);

@@ -1,0 +1,114 @@
+#include "Unit_Auswertung_Verlauf.h"
+
+#include "Unit_Auswertung_Daten.h"
+#include "Unit_Database.h"
+#include "Unit_Func_Format.h"
+
+namespace {
+bool YearOf(const QVariant &v, int &year)
+{
+  bool ok = false;
+  year = v.toString().trimmed().toInt(&ok);
+  return ok && !v.isNull();
+}
+
+bool TypedYear(const QString &text, int &year)
+{
+  bool ok = false;
+  year = text.trimmed().toInt(&ok);
+  return ok;
+}
+
+QDate YearStart(const QString &text)
+{
+  if (text.length() != 4)
+    return QDate();
+  return DisplayToDate(QStringLiteral("01.01.") + text);
+}
+}  // namespace
+
+TJahrBereich DatenJahre(Database &db, const QDate &heute)
+{
+  TJahrBereich r{heute.year() - 5, heute.year()};
+  const TRows rows = db.Select(QStringLiteral("SELECT MIN(strftime('%Y',Datum)) AS StartJahr\r\n"
+                                              ",MAX(strftime('%Y',Datum)) AS EndJahr\r\n"
+                                              "FROM tab_buchungen"));
+  const TRow row = rows.value(0);
+  int year = 0;
+  r.Von = YearOf(row.value(0), year) ? year : heute.addMonths(-60).year();
+  r.Bis = YearOf(row.value(1), year) ? year : heute.year();
+  return r;
+}
+
+TJahrBereich GezeigteJahre(const TJahrBereich &daten, const TVerlaufOptionen &o)
+{
+  TJahrBereich r;
+  if (o.Aktiv && TypedYear(o.Von, r.Von) && TypedYear(o.Bis, r.Bis))
+    return r;
+  return daten;
+}
+
+QMap<int, QString> JahresSummen(Database &db, int artCode)
+{
+  // One row per year instead of one column per year: a stray year such as 0001 would otherwise ask
+  // for more columns than SQLite allows.
+  QMap<int, QString> sums;
+  const TRows rows = db.Select(QStringLiteral("SELECT strftime('%Y',Datum) AS Jahr\r\n"
+                                              ",SUM(Betrag)\r\n"
+                                              "FROM tab_buchungen\r\n"
+                                              "WHERE (Buchungsart=?)\r\n"
+                                              "GROUP BY Jahr"),
+                               {artCode});
+  for (const TRow &row : rows) {
+    int year = 0;
+    if (YearOf(row.value(0), year))
+      sums.insert(year, SumToText(row.value(1)));
+  }
+  return sums;
+}
+
+TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, const QDate &heute)
+{
+  TVerlauf v;
+  const bool accumulate = mode == 8;
+  const int codes[2] = {accumulate ? 1 : 3, accumulate ? 2 : 4};
+  v.Untertitel = accumulate ? QStringLiteral("Aktiva - Passiva") : QStringLiteral("Einnahmen - Ausgaben");
+  const TJahrBereich daten = DatenJahre(db, heute);
+  const TJahrBereich shown = GezeigteJahre(daten, o);
+  for (int k = 0; k < 2; ++k) {
+    TVerlaufLinie &line = v.Linien[k];
+    line.ArtCode = codes[k];
+    line.Label = ArtLabel(codes[k]);
+    line.Farbe = ArtFarbe(codes[k]);
+    const QMap<int, QString> sums = JahresSummen(db, codes[k]);
+    QString total = QStringLiteral("0,00");
+    for (int year = daten.Von; year <= daten.Bis; ++year) {
+      QString amount = sums.value(year);
+      if (amount.isEmpty())
+        amount = QStringLiteral("0,00");
+      double value;
+      if (accumulate) {
+        total = CalcAmounts(total.trimmed(), amount, 0, 8);
+        value = AmountValue(total);
+      } else {
+        value = AmountValue(amount);
+      }
+      if (year >= shown.Von && year <= shown.Bis)
+        line.Punkte.append({value, QString::number(year)});
+    }
+  }
+  return v;
+}
+
+bool JahrKorrektur(const QString &von, QString &bis)
+{
+  const QDate first = YearStart(von);
+  const QDate last = YearStart(bis);
+  if (!first.isValid() || !last.isValid())
+    return false;
+  const QDate next = first.addMonths(12);
+  // A "bis" beyond four digits would not fit the field.
+  if (first.year() >= last.year() && next.year() <= 9999)
+    bis = next.toString(QStringLiteral("yyyy"));
+  return true;
+}

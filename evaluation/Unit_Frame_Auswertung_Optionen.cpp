@@ -1,0 +1,177 @@
+#include "Unit_Frame_Auswertung_Optionen.h"
+
+#include "KSWDatePickerEdit.h"
+#include "KSWDsgEdit.h"
+#include "VistaQuadCheckBox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
+
+namespace {
+const int PanelHeight = 105;
+
+QGridLayout *PanelGrid(QWidget *panel)
+{
+  panel->setFixedHeight(PanelHeight);
+  auto *grid = new QGridLayout(panel);
+  grid->setContentsMargins(8, 8, 8, 8);
+  grid->setVerticalSpacing(6);
+  grid->setColumnStretch(1, 1);
+  return grid;
+}
+}  // namespace
+
+TAuswertungZeitraumPanel::TAuswertungZeitraumPanel(QWidget *parent) : QWidget(parent)
+{
+  setObjectName(QStringLiteral("Panel_Ansicht_Zeitraum"));
+  QGridLayout *grid = PanelGrid(this);
+  CheckBox_Zeitraum = new TVistaQuadCheckBox(QStringLiteral("Zeitraum der Auswertung"), this);
+  Label_Zeitraum_Vom = new QLabel(QStringLiteral("vom"), this);
+  Edit_Zeitraum_Vom = new TKSWDatePickerEdit(this);
+  Label_Zeitraum_Bis = new QLabel(QStringLiteral("bis"), this);
+  Edit_Zeitraum_Bis = new TKSWDatePickerEdit(this);
+  for (TKSWDatePickerEdit *e : {Edit_Zeitraum_Vom, Edit_Zeitraum_Bis}) {
+    e->SetCalenderAlign(caLEFT);
+    e->SetPickerEditStyle(pesFlat);
+  }
+  grid->addWidget(CheckBox_Zeitraum, 0, 0, 1, 2);
+  grid->addWidget(Label_Zeitraum_Vom, 1, 0);
+  grid->addWidget(Edit_Zeitraum_Vom, 1, 1);
+  grid->addWidget(Label_Zeitraum_Bis, 2, 0);
+  grid->addWidget(Edit_Zeitraum_Bis, 2, 1);
+  connect(CheckBox_Zeitraum, &TVistaQuadCheckBox::clicked, this, &TAuswertungZeitraumPanel::CheckBox_ZeitraumClick);
+  connect(Edit_Zeitraum_Vom, &QLineEdit::textChanged, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
+  connect(Edit_Zeitraum_Bis, &QLineEdit::textChanged, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
+  UpdateEnabled();
+}
+
+TAuswertungZeitraum TAuswertungZeitraumPanel::Zeitraum() const
+{
+  return {CheckBox_Zeitraum->Checked(), Edit_Zeitraum_Vom->Text(), Edit_Zeitraum_Bis->Text()};
+}
+
+void TAuswertungZeitraumPanel::SetZeitraum(const TAuswertungZeitraum &z)
+{
+  const QScopedValueRollback<bool> lock(Locked, true);
+  CheckBox_Zeitraum->SetChecked(z.Aktiv);
+  Edit_Zeitraum_Vom->SetText(z.Von);
+  Edit_Zeitraum_Bis->SetText(z.Bis);
+  UpdateEnabled();
+}
+
+void TAuswertungZeitraumPanel::UpdateEnabled()
+{
+  const bool on = CheckBox_Zeitraum->Checked();
+  Edit_Zeitraum_Vom->setEnabled(on);
+  Edit_Zeitraum_Bis->setEnabled(on);
+}
+
+void TAuswertungZeitraumPanel::CheckBox_ZeitraumClick()
+{
+  UpdateEnabled();
+  if (!Locked)
+    emit Geaendert();
+}
+
+void TAuswertungZeitraumPanel::Edit_ZeitraumChange()
+{
+  if (Locked)
+    return;
+  QString bis = Edit_Zeitraum_Bis->Text();
+  if (!ZeitraumKorrektur(Edit_Zeitraum_Vom->Text(), bis))
+    return;
+  if (bis != Edit_Zeitraum_Bis->Text()) {
+    const QScopedValueRollback<bool> lock(Locked, true);
+    Edit_Zeitraum_Bis->SetText(bis);
+  }
+  emit Geaendert();
+}
+
+TAuswertungVerlaufPanel::TAuswertungVerlaufPanel(QWidget *parent) : QWidget(parent)
+{
+  setObjectName(QStringLiteral("Panel_Ansicht_Verlauf"));
+  QGridLayout *grid = PanelGrid(this);
+  CheckBox_Verlauf_Zeitraum = new TVistaQuadCheckBox(QStringLiteral("Zeitraum des Verlaufs"), this);
+  Label_Verlauf_Von = new QLabel(QStringLiteral("von"), this);
+  Edit_Verlauf_Von = new TKSWDsgEdit(this);
+  Label_Verlauf_Bis = new QLabel(QStringLiteral("bis"), this);
+  Edit_Verlauf_Bis = new TKSWDsgEdit(this);
+  CheckBox_Verlauf_Werte = new TVistaQuadCheckBox(QStringLiteral("Verlaufswerte zeigen"), this);
+  for (TKSWDsgEdit *e : {Edit_Verlauf_Von, Edit_Verlauf_Bis}) {
+    e->SetMaxLength(4);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), e));
+    e->setFixedWidth(60);
+  }
+  auto *years = new QHBoxLayout;
+  years->setSpacing(6);
+  years->addWidget(Label_Verlauf_Von);
+  years->addWidget(Edit_Verlauf_Von);
+  years->addSpacing(8);
+  years->addWidget(Label_Verlauf_Bis);
+  years->addWidget(Edit_Verlauf_Bis);
+  years->addStretch(1);
+  grid->addWidget(CheckBox_Verlauf_Zeitraum, 0, 0, 1, 2);
+  grid->addLayout(years, 1, 0, 1, 2);
+  grid->addWidget(CheckBox_Verlauf_Werte, 2, 0, 1, 2);
+  connect(CheckBox_Verlauf_Zeitraum, &TVistaQuadCheckBox::clicked, this,
+          &TAuswertungVerlaufPanel::CheckBox_Verlauf_ZeitraumClick);
+  connect(CheckBox_Verlauf_Werte, &TVistaQuadCheckBox::clicked, this,
+          [this] { emit WerteGeaendert(CheckBox_Verlauf_Werte->Checked()); });
+  connect(Edit_Verlauf_Von, &QLineEdit::textChanged, this, &TAuswertungVerlaufPanel::Edit_VerlaufChange);
+  connect(Edit_Verlauf_Bis, &QLineEdit::textChanged, this, &TAuswertungVerlaufPanel::Edit_VerlaufChange);
+  UpdateEnabled();
+}
+
+TVerlaufOptionen TAuswertungVerlaufPanel::Optionen() const
+{
+  return {CheckBox_Verlauf_Zeitraum->Checked(), Edit_Verlauf_Von->Text(), Edit_Verlauf_Bis->Text()};
+}
+
+void TAuswertungVerlaufPanel::SetOptionen(const TVerlaufOptionen &o)
+{
+  const QScopedValueRollback<bool> lock(Locked, true);
+  CheckBox_Verlauf_Zeitraum->SetChecked(o.Aktiv);
+  Edit_Verlauf_Von->SetText(o.Von);
+  Edit_Verlauf_Bis->SetText(o.Bis);
+  UpdateEnabled();
+}
+
+bool TAuswertungVerlaufPanel::Werte() const
+{
+  return CheckBox_Verlauf_Werte->Checked();
+}
+
+void TAuswertungVerlaufPanel::SetWerte(bool on)
+{
+  CheckBox_Verlauf_Werte->SetChecked(on);
+}
+
+void TAuswertungVerlaufPanel::UpdateEnabled()
+{
+  const bool on = CheckBox_Verlauf_Zeitraum->Checked();
+  Edit_Verlauf_Von->setEnabled(on);
+  Edit_Verlauf_Bis->setEnabled(on);
+}
+
+void TAuswertungVerlaufPanel::CheckBox_Verlauf_ZeitraumClick()
+{
+  UpdateEnabled();
+  if (!Locked)
+    emit Geaendert();
+}
+
+void TAuswertungVerlaufPanel::Edit_VerlaufChange()
+{
+  if (Locked)
+    return;
+  QString bis = Edit_Verlauf_Bis->Text();
+  if (!JahrKorrektur(Edit_Verlauf_Von->Text(), bis))
+    return;
+  if (bis != Edit_Verlauf_Bis->Text()) {
+    const QScopedValueRollback<bool> lock(Locked, true);
+    Edit_Verlauf_Bis->SetText(bis);
+  }
+  emit Geaendert();
+}
