@@ -142,7 +142,6 @@ void TFrame_Auswertung::BuildLayout()
   ToolBar_Chart->SetShowCaptions(true);
   ToolBar_Chart->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   ToolBar_Chart->setIconSize(QSize(20, 20));
-  ToolBar_Chart->SetButtonSize(0, 30);
   ToolBar_Chart->SetShowTopLine(true);
   TB_Chart_Print = ToolBar_Chart->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Drucken"));
   TB_Chart_Print->setToolTip(QStringLiteral("Auswertung drucken (Strg+D)"));
@@ -199,6 +198,7 @@ void TFrame_Auswertung::ResetChart()
 
 void TFrame_Auswertung::LadeAuswertung()
 {
+  FGeladen = true;
   for (TTreeNodeData *data : FNodeData) {
     if (data->Index != FChartMode)
       continue;
@@ -213,7 +213,9 @@ void TFrame_Auswertung::LadeAuswertung()
 
 void TFrame_Auswertung::TreeView_ChartsChange()
 {
-  if (IsCreateChartsTree)
+  // The tree makes its first row current when it first gets the focus; before the view is loaded
+  // that must not replace the remembered evaluation.
+  if (IsCreateChartsTree || !FGeladen)
     return;
   QTreeWidgetItem *node = TreeView_Charts->currentItem();
   FChartMode = -1;

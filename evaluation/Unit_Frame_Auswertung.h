@@ -67,4 +67,5 @@ private:
   void DrawHistoryLegend(QPainter *painter);
   void SetOutputEnabled(bool on);
   QList<TTreeNodeData *> FNodeData;
+  bool FGeladen = false;
 };
