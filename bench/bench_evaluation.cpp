@@ -1,0 +1,120 @@
+// Evaluation view benchmark: a generated book with 1,000 categories and 200,000 bookings over 30
+// years. Drawing "Gesamtauswertung", a category pie and the yearly history (the view's selection
+// handling plus rendering the chart into a 1000 x 700 image) is each given as a ratio to the bare
+// SQLite work the evaluation needs (its statements prepared and stepped with the C API).
+
+#include "BenchSupport.h"
+#include "KSW_Chart.h"
+#include "KSWTreeView.h"
+#include "Unit_Auswertung_Daten.h"
+#include "Unit_Func.h"
+#include "Unit_Frame_Auswertung.h"
+#include "Unit_Kategorie_Summen.h"
+#include "Unit_SQL_Utils.h"
+#include "Unit_Var.h"
+
+#include <QApplication>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+namespace {
+QTextStream out(stdout);
+
+void Generate(Database &db)
+{
+  Transaction t(db);
+  QRandomGenerator rng(4711);
+  QList<QPair<QString, int>> categories;
+  int id = 0;
+  for (int art = 1; art <= 4; ++art) {
+    for (int m = 0; m < 50; ++m) {
+      const QString main = PadID(QStringLiteral("KT"), QString::number(++id));
+      db.Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID,Art,Bezeichnung) VALUES (?,?,?,?)"),
+              {main, QStringLiteral(""), art, QStringLiteral("Haupt %1").arg(id)});
+      categories.append({main, art});
+      for (int s = 0; s < 4; ++s) {
+        const QString sub = PadID(QStringLiteral("KT"), QString::number(++id));
+        db.Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID,Art,Bezeichnung) VALUES (?,?,?,?)"),
+                {sub, main, art, QStringLiteral("Unter %1").arg(id)});
+        categories.append({sub, art});
+      }
+    }
+  }
+  const QDate start = Today().addYears(-30);
+  for (int i = 1; i <= 200000; ++i) {
+    const auto &k = categories.at(int(rng.bounded(categories.size())));
+    db.Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag) "
+                           "VALUES (?,?,?,?,?,?,?)"),
+            {PadID(QStringLiteral("BU"), QString::number(i)), k.first, DateToStored(start.addDays(rng.bounded(30 * 365))),
+             k.second, QStringLiteral("Buchung %1").arg(i), QStringLiteral(""),
+             QString::number(rng.bounded(200000) / 100.0, 'f', 2)});
+  }
+  t.Commit();
+}
+
+QTreeWidgetItem *Node(TFrame_Auswertung &f, int mode)
+{
+  QTreeWidgetItemIterator it(f.TreeView_Charts);
+  for (; *it; ++it)
+    if (const TTreeNodeData *d = f.NodeData(*it); d && d->Index == mode)
+      return *it;
+  qFatal("no node for mode %d", mode);
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ApplyFormatSettings();
+  SetMsgHandler([](const TMsgRequest &r) {
+    qFatal("unexpected message: %s", qPrintable(r.Text));
+    return mbOK;
+  });
+  QTemporaryDir dir;
+  SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
+  AuswertungEinstellungen = TAuswertungEinstellungen();
+  Database db;
+  db.Connect(dir.filePath(QStringLiteral("gross.kxb")));
+  CreateTables(db);
+  Generate(db);
+
+  TFrame_Auswertung frame(nullptr);
+  frame.FSQLConnection = &db;
+  frame.LadeAuswertung();
+  const int rounds = 5;
+  auto draw = [&frame](int mode) {
+    return [&frame, mode]() {
+      frame.TreeView_Charts->setCurrentItem(Node(frame, mode));
+      frame.TreeView_ChartsChange();
+      const QImage image = frame.Chart_Auswertung->ToImage(QSize(1000, 700));
+      if (image.isNull())
+        qFatal("no image");
+    };
+  };
+  auto bareTotals = [&db]() { Step(db, ArtSummenAnweisung(1, {}).Text); };
+  auto barePie = [&db]() { Step(db, KategorieSummenAnweisung(4, {}).Text); };
+  auto bareHistory = [&db]() {
+    Step(db, QStringLiteral("SELECT MIN(strftime('%Y',Datum)) AS StartJahr,MAX(strftime('%Y',Datum)) AS EndJahr FROM tab_buchungen"));
+    for (int code : {1, 2})
+      Step(db, QStringLiteral("SELECT strftime('%Y',Datum) AS Jahr,SUM(Betrag) FROM tab_buchungen WHERE (Buchungsart=?) GROUP BY Jahr"),
+           {code});
+  };
+  bareTotals();  // warm the page cache for both sides
+  const double totalsMs = TimeMs(draw(1), rounds);
+  const double bareTotalsMs = TimeMs(bareTotals, rounds);
+  const double pieMs = TimeMs(draw(7), rounds);
+  const double barePieMs = TimeMs(barePie, rounds);
+  const int slices = frame.Series1->Count();
+  const double historyMs = TimeMs(draw(8), rounds);
+  const double bareHistoryMs = TimeMs(bareHistory, rounds);
+  out << QStringLiteral("category pie: %1 slices; history: %2 points per line")
+           .arg(slices)
+           .arg(frame.Series2->Count())
+      << Qt::endl;
+  PrintRatio(out, QStringLiteral("drawing \"Gesamtauswertung\" (200,000 bookings)"), totalsMs, bareTotalsMs, 3.0);
+  PrintRatio(out, QStringLiteral("drawing \"Ausgaben nach Kategorien\" (250 categories)"), pieMs, barePieMs, 3.0);
+  PrintRatio(out, QStringLiteral("drawing the history \"Aktiva - Passiva\" (30 years)"), historyMs, bareHistoryMs, 3.0);
+  return 0;
+}
