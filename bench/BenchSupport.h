@@ -13,7 +13,7 @@
 inline double Median(QList<double> v)
 {
   std::sort(v.begin(), v.end());
-  return v.at(v.size() / 2);
+  return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
 inline double TimeMs(const std::function<void()> &f, int rounds)

@@ -3,6 +3,7 @@
 // as a ratio to drawing the same texts into a bare QPdfWriter in one loop, measured in the same
 // run; and the memory the process holds with the preview open, against the bookings view alone.
 
+#include "BenchSupport.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PageFonts.h"
 #include "KSW_Printers.h"
@@ -30,24 +31,6 @@
 
 namespace {
 QTextStream out(stdout);
-
-double Median(QList<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.at(v.size() / 2);
-}
-
-double TimeMs(const std::function<void()> &f, int rounds)
-{
-  QList<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    times << t.nsecsElapsed() / 1e6;
-  }
-  return Median(times);
-}
 
 long RssKb()
 {

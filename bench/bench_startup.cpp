@@ -2,6 +2,7 @@
 // book, as a ratio to a minimal Qt Widgets program showing an empty window. Both are started as child
 // processes of this program, alternately, in the same run.
 
+#include "BenchSupport.h"
 #include "KSW_Dialogs.h"
 #include "Unit_Application.h"
 #include "Unit_Func_Msg.h"
@@ -47,12 +48,6 @@ int RunChild(int argc, char **argv, bool tallivo)
   w.show();
   w.windowHandle()->installEventFilter(&watcher);
   return app.exec();
-}
-
-double Median(QList<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
 double TimeChild(const QString &program, const QString &mode, const QProcessEnvironment &env)
