@@ -57,6 +57,30 @@ QTreeWidgetItem *Node(TFrame_Auswertung &f, const QString &group, const QString 
   return nullptr;
 }
 
+// What every test of the view needs: no printers, recorded messages, a small book, settings as at start.
+struct TSetup {
+  TFixedPrinters none;
+  TMsgRecorder msgs;
+  TTestBook b;
+  explicit TSetup(int mode = 1)
+  {
+    ResetSettings();
+    AuswertungEinstellungen.ChartMode = mode;
+    FillBook(b);
+  }
+  // The view as the main window makes it: created, given the book, loaded.
+  void Open(TFrame_Auswertung &f, bool shown = false)
+  {
+    f.FSQLConnection = &b.db;
+    if (shown) {
+      f.resize(900, 600);
+      f.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&f));
+    }
+    f.LadeAuswertung();
+  }
+};
+
 bool Near(const QColor &a, const QColor &b)
 {
   return qAbs(a.red() - b.red()) < 4 && qAbs(a.green() - b.green()) < 4 && qAbs(a.blue() - b.blue()) < 4;
@@ -113,14 +137,9 @@ private slots:
     QFETCH(QString, caption);
     QFETCH(QStringList, slices);
     QFETCH(QString, foot);
-    ResetSettings();
-    TFixedPrinters none;
-    TMsgRecorder msgs;
-    TTestBook b;
-    FillBook(b);
+    TSetup s;
     TFrame_Auswertung f(nullptr);
-    f.FSQLConnection = &b.db;
-    f.LadeAuswertung();
+    s.Open(f);
     QCOMPARE(f.FChartMode, 1);  // the first visit draws the totals of all kinds
     f.TreeView_Charts->setCurrentItem(Node(f, group, node));
     QCOMPARE(f.FChartMode, mode);
@@ -142,21 +161,16 @@ private slots:
       QCOMPARE(f.Series2->Count(), 2);  // 2024 and 2025
       QCOMPARE(f.Series2->Point(1).Label, QStringLiteral("2025"));
     }
-    QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
+    QVERIFY2(s.msgs.Messages.isEmpty(), qPrintable(s.msgs.Texts().join('\n')));
   }
 
   void groupNodeClearsAndIsRemembered()
   {
-    ResetSettings();
-    TFixedPrinters none;
-    TMsgRecorder msgs;
-    TTestBook b;
-    FillBook(b);
+    TSetup s;
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     {
       TFrame_Auswertung f(nullptr);
-      f.FSQLConnection = &b.db;
-      f.LadeAuswertung();
+      s.Open(f);
       f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Kategorien")));
       QCOMPARE(f.FChartMode, -1);
       QCOMPARE(f.VCap_Chart->Caption(), QStringLiteral("Kategorien | Bitte Auswertung wählen"));
@@ -167,12 +181,11 @@ private slots:
       // Strg+C does nothing while no evaluation is shown.
       f.SendKey(fkCopy);
       QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
-      QVERIFY(msgs.Messages.isEmpty());
+      QVERIFY(s.msgs.Messages.isEmpty());
     }
     QCOMPARE(AuswertungEinstellungen.ChartMode, -1);
     TFrame_Auswertung again(nullptr);
-    again.FSQLConnection = &b.db;
-    again.LadeAuswertung();
+    s.Open(again);
     QCOMPARE(again.TreeView_Charts->currentItem(), nullptr);
     QCOMPARE(again.VCap_Chart->Caption(), QStringLiteral("Auswertung"));
     QVERIFY(!again.TB_Chart_Copy->isEnabled());
@@ -180,20 +193,12 @@ private slots:
 
   void optionsSurviveTheView()
   {
-    ResetSettings();
-    TFixedPrinters none;
-    TMsgRecorder msgs;
-    TTestBook b;
-    FillBook(b);
+    TSetup s;
     TIniFile(SettingsFile).WriteInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 650);
     {
       TFrame_Auswertung f(nullptr);
-      f.resize(1000, 700);
-      f.FSQLConnection = &b.db;
-      f.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      s.Open(f, true);
       QCOMPARE(f.Panel_Charts_Liste->width(), 200);  // out of range: 200
-      f.LadeAuswertung();
       TAuswertungZeitraumPanel *p = f.Panel_Ansicht_Zeitraum;
       QVERIFY(!p->Edit_Zeitraum_Vom->isEnabled());
       QCOMPARE(p->Edit_Zeitraum_Vom->PickerEditStyle(), pesFlat);
@@ -224,26 +229,20 @@ private slots:
     QCOMPARE(TIniFile(SettingsFile).ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 0), 320);
 
     TFrame_Auswertung again(nullptr);
-    again.FSQLConnection = &b.db;
-    again.LadeAuswertung();
+    s.Open(again);
     QCOMPARE(again.FChartMode, 9);
     QVERIFY(again.Panel_Ansicht_Zeitraum->CheckBox_Zeitraum->Checked());
     QCOMPARE(again.Panel_Ansicht_Zeitraum->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.05.2025"));
     QVERIFY(!again.Panel_Ansicht_Verlauf->CheckBox_Verlauf_Werte->Checked());
     QVERIFY(!again.Series2->MarksVisible());
-    QVERIFY(msgs.Messages.isEmpty());
+    QVERIFY(s.msgs.Messages.isEmpty());
   }
 
   void historyYearsAndMarks()
   {
-    ResetSettings();
-    TFixedPrinters none;
-    TTestBook b;
-    FillBook(b);
-    AuswertungEinstellungen.ChartMode = 8;
+    TSetup s(8);
     TFrame_Auswertung f(nullptr);
-    f.FSQLConnection = &b.db;
-    f.LadeAuswertung();
+    s.Open(f);
     TAuswertungVerlaufPanel *p = f.Panel_Ansicht_Verlauf;
     QVERIFY(!p->Edit_Verlauf_Von->isEnabled());
     QVERIFY(f.Series2->MarksVisible());
@@ -283,22 +282,13 @@ private slots:
     QFETCH(int, mode);
     QFETCH(QColor, first);
     QFETCH(QColor, second);
-    ResetSettings();
-    TFixedPrinters none;
-    TMsgRecorder msgs;
-    TTestBook b;
-    FillBook(b);
-    AuswertungEinstellungen.ChartMode = mode;
+    TSetup s(mode);
     TFrame_Auswertung f(nullptr);
-    f.resize(900, 600);
-    f.FSQLConnection = &b.db;
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    f.LadeAuswertung();
+    s.Open(f, true);
     QGuiApplication::clipboard()->clear();
     f.SendKey(fkCopy);
-    QCOMPARE(msgs.Texts(), QStringList{"Die Auswertung wurde in die Zwischenablage kopiert."});
-    QCOMPARE(msgs.Messages.first().DlgType, mtInformation);
+    QCOMPARE(s.msgs.Texts(), QStringList{"Die Auswertung wurde in die Zwischenablage kopiert."});
+    QCOMPARE(s.msgs.Messages.first().DlgType, mtInformation);
     const QImage copy = QGuiApplication::clipboard()->image();
     QCOMPARE(copy.size(), f.Chart_Auswertung->size());
     // Squares from 35,35 and 35,50, ten pixels each; nothing of the kind elsewhere.
@@ -320,16 +310,12 @@ private slots:
 
   void damagedBookShowsTheErrorAndStaysUsable()
   {
-    ResetSettings();
-    TFixedPrinters none;
-    TMsgRecorder msgs;
-    TTestBook b;
-    FillBook(b);
+    TSetup s;
+    TMsgRecorder &msgs = s.msgs;
     TFrame_Auswertung f(nullptr);
-    f.FSQLConnection = &b.db;
-    f.LadeAuswertung();
+    s.Open(f);
     QVERIFY(f.TB_Chart_Copy->isEnabled());
-    b.db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));
+    s.b.db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));
     f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Kategorien"), QStringLiteral("Aktiva")));
     QCOMPARE(msgs.Messages.size(), 1);
     QCOMPARE(msgs.Messages.first().DlgType, mtError);
@@ -338,7 +324,7 @@ private slots:
     QVERIFY(!f.TB_Chart_Copy->isEnabled());
     QCOMPARE(f.VCap_Chart->Caption(), QStringLiteral("Kategorien | Aktiva nach Kategorien"));
     // Repaired, the next choice draws again.
-    b.db.Exec(QStringLiteral("ALTER TABLE tab_weg RENAME TO tab_buchungen"));
+    s.b.db.Exec(QStringLiteral("ALTER TABLE tab_weg RENAME TO tab_buchungen"));
     f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Statistik"), QStringLiteral("Aktiva-Passiva")));
     QCOMPARE(msgs.Messages.size(), 1);
     QVERIFY(f.TB_Chart_Copy->isEnabled());
