@@ -41,6 +41,10 @@ public:
   void SetTitle(const QString &title);
   QColor Color() const { return FColor; }
   void SetColor(const QColor &color);
+  // The pie's frame along the edge of its top face: width in pixels (0: none), raised look or plain.
+  void SetFrame(bool embossed, int width);
+  bool FrameEmbossed() const { return FFrameEmbossed; }
+  int FrameWidth() const { return FFrameWidth; }
 
 signals:
   void Changed();
@@ -53,4 +57,6 @@ private:
   QString FValueFormat = QStringLiteral("#,##0.00");
   QString FTitle;
   QColor FColor;
+  bool FFrameEmbossed = false;
+  int FFrameWidth = 0;
 };
