@@ -130,7 +130,7 @@ QList<TKSWChart::TLegendItem> TKSWChart::LegendItems() const
     if (s->Kind() == TKSWChartSeries::ckPie) {
       for (int i = 0; i < s->Count(); ++i)
         items.append({s->Point(i).Label, s->FormatValue(s->Point(i).Value), PointColor(s, i)});
-    } else if (s->Count() > 0) {
+    } else if (s->Count() > 0 && !s->Title().isEmpty()) {
       items.append({s->Title(), QString(), s->Color().isValid() ? s->Color() : PointColor(s, 0)});
     }
   }

@@ -18,7 +18,8 @@ const qreal marksGap = 10;  // between a point and its value mark
 const qreal topRoom = 28;
 }  // namespace
 
-TKSWChartLines::TKSWChartLines(QObject *owner) : FScene(new QGraphicsScene(owner)), FChart(new QChart)
+TKSWChartLines::TKSWChartLines(QObject *owner)
+    : FScene(new QGraphicsScene(owner)), FChart(new QChart), FX(new QCategoryAxis), FY(new QValueAxis)
 {
   FScene->addItem(FChart);
   FChart->legend()->hide();
@@ -29,6 +30,21 @@ TKSWChartLines::TKSWChartLines(QObject *owner) : FScene(new QGraphicsScene(owner
   // Axis numbers in the program's German form (12.345).
   FChart->setLocalizeNumbers(true);
   FChart->setLocale(QLocale(QLocale::German, QLocale::Germany));
+  FX->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  FX->setGridLineVisible(false);
+  FY->setLabelFormat(QStringLiteral("%.0f"));
+  QFont axisFont(QStringLiteral("Arial"));
+  axisFont.setPixelSize(11);
+  for (QAbstractAxis *a : {static_cast<QAbstractAxis *>(FX), static_cast<QAbstractAxis *>(FY)}) {
+    a->setLabelsFont(axisFont);
+    a->setLabelsColor(Qt::black);
+    a->setLinePen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    a->setGridLinePen(QPen(QColor(0xDD, 0xDD, 0xDD), 1));
+  }
+  // The axes and their carrier series live as long as the chart: Qt Charts deletes the graphics of
+  // removed ones only at the next event loop turn, and a drawing before that would show both.
+  FChart->addAxis(FX, Qt::AlignBottom);
+  FChart->addAxis(FY, Qt::AlignLeft);
 }
 
 TKSWChartLines::~TKSWChartLines() = default;  // the scene (owned by the owner) deletes the chart
@@ -37,11 +53,6 @@ bool TKSWChartLines::Rebuild(const TKSWChart *chart, const QList<TKSWChartSeries
 {
   FChartOwner = chart;
   FLines.clear();
-  FChart->removeAllSeries();
-  for (QAbstractAxis *axis : FChart->axes()) {
-    FChart->removeAxis(axis);
-    delete axis;
-  }
   int count = 0;
   double lo = 0, hi = 0;
   for (const TKSWChartSeries *s : series) {
@@ -55,21 +66,36 @@ bool TKSWChartLines::Rebuild(const TKSWChart *chart, const QList<TKSWChartSeries
     FLines.append(s);
     count = std::max(count, int(s->Count()));
   }
+  // Invisible carriers of the axes: they give the value-to-pixel mapping, the painting is ours.
+  while (FCarriers.size() < FLines.size()) {
+    auto *line = new QLineSeries;
+    line->setPen(Qt::NoPen);
+    line->setPointsVisible(false);
+    FChart->addSeries(line);
+    line->attachAxis(FX);
+    line->attachAxis(FY);
+    FCarriers.append(line);
+  }
+  for (int n = 0; n < FCarriers.size(); ++n) {
+    QList<QPointF> points;
+    if (n < FLines.size())
+      for (int i = 0; i < FLines.at(n)->Count(); ++i)
+        points.append(QPointF(i, FLines.at(n)->Point(i).Value));
+    FCarriers.at(n)->replace(points);
+  }
   if (FLines.isEmpty())
     return false;
 
-  auto *x = new QCategoryAxis;
-  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  for (const QString &label : FX->categoriesLabels())
+    FX->remove(label);
   for (int i = 0; i < count; ++i) {
     for (const TKSWChartSeries *s : FLines)
       if (i < s->Count()) {
-        x->append(s->Point(i).Label, i);
+        FX->append(s->Point(i).Label, i);
         break;
       }
   }
-  x->setRange(-0.5, count - 0.5);
-  x->setGridLineVisible(false);
-  auto *y = new QValueAxis;
+  FX->setRange(-0.5, count - 0.5);
   // Room above the highest point for its value mark, and zero always in view.
   lo = std::min(lo, 0.0);
   hi = std::max(hi, 0.0);
@@ -78,30 +104,6 @@ bool TKSWChartLines::Rebuild(const TKSWChart *chart, const QList<TKSWChartSeries
   const double span = hi - lo;
   FLow = lo < 0 ? lo - span * 0.08 : lo;
   FHigh = hi + span * 0.15;
-  y->setRange(FLow, FHigh);
-  y->setLabelFormat(QStringLiteral("%.0f"));
-  QFont axisFont(QStringLiteral("Arial"));
-  axisFont.setPixelSize(11);
-  const QPen gridPen(QColor(0xDD, 0xDD, 0xDD), 1);
-  for (QAbstractAxis *a : {static_cast<QAbstractAxis *>(x), static_cast<QAbstractAxis *>(y)}) {
-    a->setLabelsFont(axisFont);
-    a->setLabelsColor(Qt::black);
-    a->setLinePen(QPen(QColor(0x80, 0x80, 0x80), 1));
-    a->setGridLinePen(gridPen);
-  }
-  FChart->addAxis(x, Qt::AlignBottom);
-  FChart->addAxis(y, Qt::AlignLeft);
-  // Invisible carriers of the axes: they give the value-to-pixel mapping, the painting is ours.
-  for (const TKSWChartSeries *s : FLines) {
-    auto *line = new QLineSeries;
-    line->setPen(Qt::NoPen);
-    line->setPointsVisible(false);
-    for (int i = 0; i < s->Count(); ++i)
-      line->append(i, s->Point(i).Value);
-    FChart->addSeries(line);
-    line->attachAxis(x);
-    line->attachAxis(y);
-  }
   return true;
 }
 
@@ -112,11 +114,9 @@ void TKSWChartLines::Paint(QPainter *painter, const QRectF &area, const QFont &m
     return;
   FChart->setGeometry(QRectF(QPointF(0, 0), plot.size()));
   // About one value line every 60 pixels, on round numbers.
-  if (auto *y = qobject_cast<QValueAxis *>(FChart->axes(Qt::Vertical).value(0))) {
-    y->setRange(FLow, FHigh);
-    y->setTickCount(std::clamp(int(plot.height() / 60) + 1, 3, 11));
-    y->applyNiceNumbers();
-  }
+  FY->setRange(FLow, FHigh);
+  FY->setTickCount(std::clamp(int(plot.height() / 60) + 1, 3, 11));
+  FY->applyNiceNumbers();
   FChart->layout()->activate();  // the plot area now, not at the next event loop turn
   FScene->render(painter, plot, QRectF(QPointF(0, 0), plot.size()));
   painter->save();
@@ -133,7 +133,7 @@ void TKSWChartLines::Paint(QPainter *painter, const QRectF &area, const QFont &m
 void TKSWChartLines::PaintSeries(QPainter *p, const QRectF &plot, int n)
 {
   const TKSWChartSeries *s = FLines.at(n);
-  QAbstractSeries *q = FChart->series().at(n);
+  QAbstractSeries *q = FCarriers.at(n);
   QList<QPointF> at;
   for (int i = 0; i < s->Count(); ++i)
     at.append(plot.topLeft() + FChart->mapToPosition(QPointF(i, s->Point(i).Value), q));
@@ -156,7 +156,7 @@ void TKSWChartLines::PaintSeries(QPainter *p, const QRectF &plot, int n)
 void TKSWChartLines::PaintMarks(QPainter *p, const QRectF &plot, int n, const QFont &font)
 {
   const TKSWChartSeries *s = FLines.at(n);
-  QAbstractSeries *q = FChart->series().at(n);
+  QAbstractSeries *q = FCarriers.at(n);
   p->setFont(font);
   const QFontMetricsF fm(font);
   for (int i = 0; i < s->Count(); ++i) {

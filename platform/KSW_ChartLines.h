@@ -7,7 +7,10 @@
 #include <QList>
 #include <QRectF>
 
+class QCategoryAxis;
 class QChart;
+class QLineSeries;
+class QValueAxis;
 class QGraphicsScene;
 class QObject;
 class QPainter;
@@ -33,6 +36,9 @@ private:
   QList<const TKSWChartSeries *> FLines;
   QGraphicsScene *FScene;
   QChart *FChart;
+  QCategoryAxis *FX;
+  QValueAxis *FY;
+  QList<QLineSeries *> FCarriers;
   double FLow = 0;
   double FHigh = 1;
 };
