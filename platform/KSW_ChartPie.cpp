@@ -6,8 +6,8 @@
 #include <algorithm>
 
 namespace {
-// How far a pie that is not circled may stretch beyond its natural shape, in either direction;
-// further than this a wide chart would draw a flat band rather than a pie.
+// How far a pie that is not circled may stretch beyond its natural shape: sideways into a wide
+// area (further would draw a flat band rather than a pie), but not upwards, which would undo the tilt.
 const qreal maxStretch = 1.2;
 
 struct TSpan {
@@ -167,7 +167,6 @@ TKSWPieGeometry KSWPieGeometry(const QRectF &area, const TKSWPieLook &look)
   qreal height = width * natural;
   if (!look.Circled) {
     width = std::min(a.width(), width * maxStretch);
-    height = std::min(a.height(), height * maxStretch);
   }
   const qreal scaleY = height / (width * natural);
   const qreal topHeight = width * ratio * scaleY;
