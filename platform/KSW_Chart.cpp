@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPicture>
 #include <QRegularExpression>
 
 namespace {
@@ -270,16 +271,23 @@ void TKSWChart::Print(QPainter *painter, const QRectF &pageRect)
   const QRectF r = pageRect.adjusted(pageRect.width() * FPrintMargins.left() / 100, pageRect.height() * FPrintMargins.top() / 100,
                                      -pageRect.width() * FPrintMargins.right() / 100,
                                      -pageRect.height() * FPrintMargins.bottom() / 100);
-  if (r.width() <= 0 || r.height() <= 0)
-    return;
   const QPaintDevice *device = painter->device();
-  const qreal dpiX = device ? device->logicalDpiX() : screenDpi;
-  const qreal dpiY = device ? device->logicalDpiY() : screenDpi;
-  const QSizeF logical(std::round(r.width() * screenDpi / dpiX), std::round(r.height() * screenDpi / dpiY));
+  if (r.width() <= 0 || r.height() <= 0 || !device)
+    return;
+  const QSizeF logical(std::round(r.width() * screenDpi / device->logicalDpiX()),
+                       std::round(r.height() * screenDpi / device->logicalDpiY()));
+  // Recorded first: a picture resolves fonts at screen resolution, point sizes as well as pixel
+  // sizes, and scales the whole drawing by the device's resolution when it is played.
+  QPicture picture;
+  QPainter recorder(&picture);
+  Render(&recorder, QRectF(QPointF(0, 0), logical));
+  recorder.end();
+  const qreal playScaleX = qreal(device->logicalDpiX()) / picture.logicalDpiX();
+  const qreal playScaleY = qreal(device->logicalDpiY()) / picture.logicalDpiY();
   painter->save();
   painter->translate(r.topLeft());
-  painter->scale(r.width() / logical.width(), r.height() / logical.height());
-  Render(painter, QRectF(QPointF(0, 0), logical));
+  painter->scale(r.width() / logical.width() / playScaleX, r.height() / logical.height() / playScaleY);
+  painter->drawPicture(QPointF(0, 0), picture);
   painter->restore();
 }
 

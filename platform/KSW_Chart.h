@@ -74,8 +74,7 @@ public:
   QImage ToImage(const QSize &size);
   // Draws the chart into a page rectangle (device units of a printer or PDF page): laid out at the
   // pixel size a 96 dpi screen would give the rectangle inside the print margins, then scaled, so
-  // texts keep their proportion at any printer resolution. Fonts set in AfterDraw should be given
-  // in pixels (QFont::setPixelSize); point sizes would be resolved at the printer's resolution.
+  // texts (in pixel or point sizes, also those of AfterDraw) keep their proportion at any resolution.
   void Print(QPainter *painter, const QRectF &pageRect);
   // Print margins in percent of the page rectangle (left, top, right, bottom).
   QMarginsF PrintMargins() const { return FPrintMargins; }

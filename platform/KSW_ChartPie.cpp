@@ -128,24 +128,25 @@ void PaintFrame(QPainter *p, const TKSWPieGeometry &geo, const TKSWPieLook &look
   const qreal w = std::min<qreal>(look.FrameWidth, std::min(geo.Top.width(), geo.Top.height()) / 4);
   if (w <= 0)
     return;
-  QPainterPath ring;
-  ring.addEllipse(geo.Top);
-  ring.addEllipse(geo.Top.adjusted(w, w, -w, -w));
-  ring.setFillRule(Qt::OddEvenFill);
-  if (look.FrameEmbossed) {
-    // Raised edge: lit from the upper left, in shadow towards the lower right.
-    QLinearGradient g(geo.Top.topLeft(), geo.Top.bottomRight());
-    g.setColorAt(0, QColor(255, 255, 255, 190));
-    g.setColorAt(0.45, QColor(255, 255, 255, 40));
-    g.setColorAt(0.55, QColor(0, 0, 0, 30));
-    g.setColorAt(1, QColor(0, 0, 0, 150));
-    p->setBrush(g);
-  } else {
-    p->setBrush(QColor(0, 0, 0, 90));
-  }
-  p->setPen(Qt::NoPen);
-  p->drawPath(ring);
+  const QRectF middle = geo.Top.adjusted(w / 2, w / 2, -w / 2, -w / 2);
   p->setBrush(Qt::NoBrush);
+  if (look.FrameEmbossed) {
+    // Raised edge: lit from the upper left, in shadow towards the lower right. Segments of one
+    // transparency each rather than a gradient, which PDF output would draw opaque.
+    const int steps = 36;
+    for (int i = 0; i < steps; ++i) {
+      const qreal start = 360.0 * i / steps;
+      const qreal light = std::cos(qDegreesToRadians(start + 180.0 / steps - 135));
+      const QColor c = light > 0 ? QColor(255, 255, 255, int(200 * light)) : QColor(0, 0, 0, int(-140 * light));
+      QPainterPath arc;
+      arc.arcMoveTo(middle, start);
+      arc.arcTo(middle, start, 360.0 / steps);
+      p->strokePath(arc, QPen(c, w, Qt::SolidLine, Qt::FlatCap));
+    }
+  } else {
+    p->setPen(QPen(QColor(0, 0, 0, 90), w));
+    p->drawEllipse(middle);
+  }
   p->setPen(QPen(QColor(0, 0, 0, 70), 1));
   p->drawEllipse(geo.Top);
 }

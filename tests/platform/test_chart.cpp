@@ -325,6 +325,51 @@ private slots:
     QCOMPARE(page.pixelColor(95, 55), QColor(Qt::white));
   }
 
+  // The history legend's "Arial 9 pt" prints as large, in proportion, as it shows on the screen.
+  void printKeepsTextInProportion_data()
+  {
+    QTest::addColumn<bool>("points");
+    QTest::newRow("9 pt") << true;
+    QTest::newRow("12 px") << false;
+  }
+
+  void printKeepsTextInProportion()
+  {
+    QFETCH(bool, points);
+    TKSWChart chart;
+    chart.SetPrintMargins(QMarginsF(0, 0, 0, 0));
+    connect(&chart, &TKSWChart::AfterDraw, this, [points](QPainter *p) {
+      QFont font(QStringLiteral("Arial"));
+      if (points)
+        font.setPointSize(9);
+      else
+        font.setPixelSize(12);
+      p->setFont(font);
+      p->setPen(Qt::black);
+      p->drawText(50, 60, QStringLiteral("Xg"));
+    });
+    const auto inkHeight = [](const QImage &image) {
+      int top = -1, bottom = -1;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (qGray(image.pixel(x, y)) < 100) {
+            top = top < 0 ? y : top;
+            bottom = y;
+          }
+      return bottom - top + 1;
+    };
+    const int screen = inkHeight(chart.ToImage(QSize(320, 240)));
+    QImage page = Blank(1000, 750);
+    const int dotsPerMeter = qRound(300 / 0.0254);
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    QPainter p(&page);
+    chart.Print(&p, QRectF(0, 0, 1000, 750));
+    p.end();
+    const qreal ratio = qreal(inkHeight(page)) / screen;
+    QVERIFY2(screen > 5 && ratio > 2.8 && ratio < 3.5, qPrintable(QStringLiteral("%1 / %2").arg(inkHeight(page)).arg(screen)));
+  }
+
   void printKeepsTheMarginsOfThePage()
   {
     TKSWChart chart;
