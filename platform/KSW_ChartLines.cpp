@@ -121,7 +121,7 @@ void TKSWChartLines::Paint(QPainter *painter, const QRectF &area, const QFont &m
   FScene->render(painter, plot, QRectF(QPointF(0, 0), plot.size()));
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
-  painter->setClipRect(plot);
+  painter->setClipRect(plot, Qt::IntersectClip);
   for (int n = 0; n < FLines.size(); ++n)
     PaintSeries(painter, plot, n);
   for (int n = 0; n < FLines.size(); ++n)

@@ -26,7 +26,8 @@ public:
 
   // Takes the active line series with points; returns whether there is anything to draw.
   bool Rebuild(const TKSWChart *chart, const QList<TKSWChartSeries *> &series);
-  void Paint(QPainter *painter, const QRectF &plot, const QFont &marksFont);
+  // Draws into the area, keeping some room free at its top.
+  void Paint(QPainter *painter, const QRectF &area, const QFont &marksFont);
 
 private:
   void PaintSeries(QPainter *p, const QRectF &plot, int n);
