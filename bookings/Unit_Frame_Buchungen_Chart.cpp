@@ -24,8 +24,10 @@ TBuchungenChart::TBuchungenChart(QWidget *parent) : QFrame(parent)
   QFont legend(QStringLiteral("Arial"));
   legend.setPixelSize(12);
   Chart1->SetLegendFont(legend);
+  Chart1->SetPie3D(23, 315, 360);
   Series1 = Chart1->AddSeries(TKSWChartSeries::ckPie);
   Series1->SetMarksVisible(false);
+  Series1->SetFrame(true, 3);
   Series1->SetValueFormat(QStringLiteral("#,##0.00 ") + Waehrung);
   auto *h = new QHBoxLayout(this);
   h->setContentsMargins(0, 0, 0, 0);

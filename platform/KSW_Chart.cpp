@@ -1,35 +1,24 @@
 #include "KSW_Chart.h"
 
-#include <QCategoryAxis>
-#include <QChart>
+#include "KSW_ChartLines.h"
+#include "KSW_ChartPie.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QLineSeries>
+#include <QPaintDevice>
 #include <QPainter>
-#include <QPieSeries>
+#include <QPicture>
 #include <QRegularExpression>
-#include <QValueAxis>
-#include <cmath>
 
 namespace {
-const qreal legendMarker = 10;
-const qreal legendGap = 12;
 const qreal blockGap = 4;
-
-QBrush SliceBrush(const QColor &c)
-{
-  // A light centre gives the flat slices some depth.
-  QRadialGradient g(0.5, 0.5, 0.5);
-  g.setCoordinateMode(QGradient::ObjectBoundingMode);
-  g.setColorAt(0, c.lighter(118));
-  g.setColorAt(1, c);
-  return QBrush(g);
-}
+const qreal legendGap = 6;  // between plot and legend
+const int screenDpi = 96;   // the pixel a chart is laid out in
+// A legend that would take more than this share of the height below the plot goes to its right.
+const qreal legendBelowShare = 0.4;
 }  // namespace
 
-TKSWChart::TKSWChart(QWidget *parent) : QWidget(parent), FScene(new QGraphicsScene(this)), FChart(new QChart)
+TKSWChart::TKSWChart(QWidget *parent) : QWidget(parent), FLines(std::make_unique<TKSWChartLines>(this))
 {
   QFont bold(QStringLiteral("Arial"));
   bold.setPixelSize(13);
@@ -42,19 +31,10 @@ TKSWChart::TKSWChart(QWidget *parent) : QWidget(parent), FScene(new QGraphicsSce
   FFoot.Font = plain;
   FFoot.Alignment = Qt::AlignLeft;
   FLegendFont = plain;
-  FScene->addItem(FChart);
-  FChart->legend()->hide();
-  FChart->setBackgroundVisible(false);
-  FChart->setMargins(QMargins(0, 0, 0, 0));
-  FChart->layout()->setContentsMargins(0, 0, 0, 0);
-  FChart->setAnimationOptions(QChart::NoAnimation);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TKSWChart::~TKSWChart()
-{
-  // The scene owns the chart, and the chart the Qt series.
-}
+TKSWChart::~TKSWChart() = default;
 
 void TKSWChart::SetTitleText(const QString &text)
 {
@@ -101,6 +81,14 @@ QColor TKSWChart::PaletteColor(int i) const
   return p.at(i % p.size());
 }
 
+void TKSWChart::SetPie3D(int depthPercent, int elevation, int rotation)
+{
+  FPieDepth = std::clamp(depthPercent, 0, 100);
+  FPieElevation = elevation;
+  FPieRotation = rotation;
+  Refresh();
+}
+
 TKSWChartSeries *TKSWChart::AddSeries(TKSWChartSeries::TKind kind)
 {
   auto *s = new TKSWChartSeries(kind, this);
@@ -143,7 +131,7 @@ QList<TKSWChart::TLegendItem> TKSWChart::LegendItems() const
     if (s->Kind() == TKSWChartSeries::ckPie) {
       for (int i = 0; i < s->Count(); ++i)
         items.append({s->Point(i).Label, s->FormatValue(s->Point(i).Value), PointColor(s, i)});
-    } else if (s->Count() > 0) {
+    } else if (s->Count() > 0 && !s->Title().isEmpty()) {
       items.append({s->Title(), QString(), s->Color().isValid() ? s->Color() : PointColor(s, 0)});
     }
   }
@@ -153,89 +141,6 @@ QList<TKSWChart::TLegendItem> TKSWChart::LegendItems() const
 void TKSWChart::Refresh()
 {
   update();
-}
-
-void TKSWChart::Rebuild()
-{
-  FChart->removeAllSeries();
-  for (QAbstractAxis *axis : FChart->axes())
-    FChart->removeAxis(axis), delete axis;
-  for (const TKSWChartSeries *s : FSeries) {
-    if (!s->Active())
-      continue;
-    if (s->Kind() == TKSWChartSeries::ckPie) {
-      auto *pie = new QPieSeries;
-      pie->setPieSize(0.9);
-      for (int i = 0; i < s->Count(); ++i) {
-        const TKSWChartPoint &pt = s->Point(i);
-        // A total of zero or below has no slice of its own (an empty slice would still draw its
-        // border as a stray line); its legend line shows the value all the same.
-        if (pt.Value <= 0)
-          continue;
-        QPieSlice *slice = pie->append(pt.Label, std::max(0.0, pt.Value));
-        const QColor c = PointColor(s, i);
-        slice->setBrush(SliceBrush(c));
-        slice->setPen(QPen(c.darker(125), 1));
-        slice->setLabel(s->FormatValue(pt.Value));
-        slice->setLabelVisible(s->MarksVisible());
-      }
-      FChart->addSeries(pie);
-    } else {
-      auto *line = new QLineSeries;
-      const QColor c = s->Color().isValid() ? s->Color() : (s->Count() ? PointColor(s, 0) : PaletteColor(0));
-      line->setPen(QPen(c, 2));
-      line->setPointsVisible(true);
-      line->setMarkerSize(7);
-      QImage marker(7, 7, QImage::Format_ARGB32);
-      marker.fill(c);
-      line->setLightMarker(marker);
-      for (int i = 0; i < s->Count(); ++i) {
-        line->append(i, s->Point(i).Value);
-        QHash<QXYSeries::PointConfiguration, QVariant> conf;
-        conf[QXYSeries::PointConfiguration::Color] = PointColor(s, i);
-        line->setPointConfiguration(i, conf);
-      }
-      FChart->addSeries(line);
-    }
-  }
-  // Line series share one axis pair: point numbers labelled with the point labels, and values.
-  QList<QLineSeries *> lines;
-  for (QAbstractSeries *a : FChart->series())
-    if (auto *l = qobject_cast<QLineSeries *>(a))
-      lines.append(l);
-  if (!lines.isEmpty()) {
-    auto *x = new QCategoryAxis;
-    auto *y = new QValueAxis;
-    x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    int count = 0;
-    double lo = 0, hi = 0;
-    bool any = false;
-    for (const TKSWChartSeries *s : FSeries) {
-      if (!s->Active() || s->Kind() != TKSWChartSeries::ckLine)
-        continue;
-      for (int i = 0; i < s->Count(); ++i) {
-        if (i >= count) {
-          x->append(s->Point(i).Label, i);
-          count = i + 1;
-        }
-        lo = any ? std::min(lo, s->Point(i).Value) : s->Point(i).Value;
-        hi = any ? std::max(hi, s->Point(i).Value) : s->Point(i).Value;
-        any = true;
-      }
-    }
-    x->setRange(-0.5, std::max(0, count - 1) + 0.5);
-    if (hi <= lo)
-      hi = lo + 1;
-    y->setRange(lo - (hi - lo) * 0.1, hi + (hi - lo) * 0.15);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    FChart->addAxis(x, Qt::AlignBottom);
-    FChart->addAxis(y, Qt::AlignLeft);
-    for (QLineSeries *l : lines) {
-      l->attachAxis(x);
-      l->attachAxis(y);
-    }
-  }
-  FDirty = false;
 }
 
 qreal TKSWChart::TextHeight(const TKSWChartText &t) const
@@ -251,7 +156,7 @@ qreal TKSWChart::DrawText(QPainter *p, const TKSWChartText &t, const QRectF &are
   if (h == 0)
     return y;
   const QFontMetricsF fm(t.Font);
-  qreal top = fromBottom ? y - h : y;
+  qreal top = fromBottom ? y - h + blockGap : y;
   p->setFont(t.Font);
   p->setPen(t.Color);
   for (const QString &line : t.Lines) {
@@ -262,101 +167,88 @@ qreal TKSWChart::DrawText(QPainter *p, const TKSWChartText &t, const QRectF &are
   return fromBottom ? y - h : y + h;
 }
 
-QSizeF TKSWChart::LegendSize() const
+// Draws the legend title and legend into the area, below the plot or at its right, and returns
+// what is left for the plot.
+QRectF TKSWChart::PlaceLegend(QPainter *p, const QRectF &area)
 {
-  const QList<TLegendItem> items = LegendItems();
-  if (!FLegendVisible || items.isEmpty())
-    return QSizeF();
-  const QFontMetricsF fm(FLegendFont);
-  qreal label = 0, value = 0;
-  for (const TLegendItem &i : items) {
-    label = std::max(label, fm.horizontalAdvance(i.Label));
-    value = std::max(value, fm.horizontalAdvance(i.Value));
+  const TKSWLegendLayout legend(LegendItems(), FLegendFont);
+  if (!FLegendVisible || legend.IsEmpty())
+    return area;
+  const qreal titleHeight = TextHeight(FLegendTitle);
+  const QSizeF single = legend.Size(1);
+  const bool below = single.height() + titleHeight <= area.height() * legendBelowShare ||
+                     single.width() * 2.5 > area.width();
+  if (below) {
+    int columns = legend.ColumnsFor(area.height() * legendBelowShare - titleHeight);
+    while (columns > 1 && legend.Size(columns).width() > area.width())
+      --columns;
+    const QSizeF size = legend.Size(columns);
+    const qreal w = std::min(size.width(), area.width());
+    const QRectF rect(area.center().x() - w / 2, area.bottom() - size.height(), w, size.height());
+    DrawText(p, FLegendTitle, area, rect.top() - titleHeight, false);
+    legend.Paint(p, rect, columns);
+    return QRectF(area.left(), area.top(), area.width(), std::max<qreal>(0, rect.top() - titleHeight - legendGap - area.top()));
   }
-  const qreal width = legendMarker + 6 + label + (value > 0 ? legendGap + value : 0);
-  return QSizeF(width, fm.height() * items.size() + TextHeight(FLegendTitle) + blockGap);
+  const int columns = legend.ColumnsFor(area.height() - titleHeight);
+  const QSizeF size = legend.Size(columns);
+  const qreal w = std::min(size.width(), area.width() / 2);
+  const qreal h = std::min(size.height() + titleHeight, area.height());
+  const QRectF rect(area.right() - w, area.center().y() - h / 2, w, h);
+  DrawText(p, FLegendTitle, rect, rect.top(), false);
+  legend.Paint(p, rect.adjusted(0, titleHeight, 0, 0), columns);
+  return QRectF(area.left(), area.top(), std::max<qreal>(0, rect.left() - legendGap * 3 - area.left()), area.height());
 }
 
-void TKSWChart::DrawLegend(QPainter *p, const QRectF &area)
+void TKSWChart::DrawPlot(QPainter *p, const QRectF &plot)
 {
-  const QList<TLegendItem> items = LegendItems();
-  const QFontMetricsF fm(FLegendFont);
-  qreal y = DrawText(p, FLegendTitle, area, area.top(), false);
-  p->setFont(FLegendFont);
-  for (const TLegendItem &i : items) {
-    const QRectF row(area.left(), y, area.width(), fm.height());
-    const QRectF marker(row.left(), row.center().y() - legendMarker / 2, legendMarker, legendMarker);
-    p->fillRect(marker, i.Color);
-    p->setPen(i.Color.darker(140));
-    p->drawRect(marker);
-    p->setPen(Qt::black);
-    p->drawText(row.adjusted(legendMarker + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, i.Label);
-    p->drawText(row, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, i.Value);
-    y += fm.height();
-  }
-}
-
-void TKSWChart::DrawLineMarks(QPainter *p, const QRectF &plot)
-{
-  const QList<QAbstractSeries *> qtSeries = FChart->series();
-  int n = 0;
-  QFont font = FLegendFont;
-  font.setPixelSize(std::max(9, font.pixelSize() - 1));
-  p->setFont(font);
-  const QFontMetricsF fm(font);
+  if (plot.width() < 10 || plot.height() < 10)
+    return;
   for (const TKSWChartSeries *s : FSeries) {
-    if (!s->Active())
+    if (!s->Active() || s->Kind() != TKSWChartSeries::ckPie)
       continue;
-    QAbstractSeries *q = qtSeries.value(n++);
-    if (s->Kind() != TKSWChartSeries::ckLine || !s->MarksVisible() || !q)
-      continue;
-    const QSizeF scale(plot.width() / FChart->size().width(), plot.height() / FChart->size().height());
-    for (int i = 0; i < s->Count(); ++i) {
-      const QPointF c = FChart->mapToPosition(QPointF(i, s->Point(i).Value), q);
-      const QPointF at(plot.left() + c.x() * scale.width(), plot.top() + c.y() * scale.height());
-      const QString text = s->FormatValue(s->Point(i).Value);
-      const QRectF box(at.x() - fm.horizontalAdvance(text) / 2 - 5, at.y() - fm.height() - 8,
-                       fm.horizontalAdvance(text) + 10, fm.height() + 2);
-      QLinearGradient g(box.topLeft(), box.bottomLeft());
-      g.setColorAt(0, QColor(192, 192, 192, 230));
-      g.setColorAt(1, Qt::white);
-      p->fillRect(box, g);
-      p->setPen(QColor(0x80, 0x80, 0x80));
-      p->drawRect(box);
-      p->setPen(Qt::black);
-      p->drawText(box, Qt::AlignCenter, text);
-    }
+    QList<TKSWPieSlice> slices;
+    for (int i = 0; i < s->Count(); ++i)
+      slices.append({s->Point(i).Value, PointColor(s, i)});
+    TKSWPieLook look;
+    look.DepthPercent = FPieDepth;
+    look.Elevation = FPieElevation;
+    look.Rotation = FPieRotation;
+    look.FrameEmbossed = s->FrameEmbossed();
+    look.FrameWidth = s->FrameWidth();
+    KSWPaintPie(p, plot, slices, look);
+    break;  // one pie per chart
+  }
+  if (FHasLines) {
+    QFont marks = FLegendFont;
+    marks.setPixelSize(11);
+    FLines->Paint(p, plot, marks);
   }
 }
 
 void TKSWChart::Render(QPainter *painter, const QRectF &target)
 {
-  if (FDirty)
-    Rebuild();
+  if (FDirty) {
+    FHasLines = FLines->Rebuild(this, FSeries);
+    FDirty = false;
+  }
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing);
   painter->setRenderHint(QPainter::TextAntialiasing);
+  painter->setClipRect(target, Qt::IntersectClip);
   painter->fillRect(target, FBackground);
   const QRectF area = target.adjusted(FMargins.left(), FMargins.top(), -FMargins.right(), -FMargins.bottom());
   qreal top = DrawText(painter, FTitle, area, area.top(), false);
   top = DrawText(painter, FSubTitle, area, top, false);
-  qreal bottom = DrawText(painter, FFoot, area, area.bottom(), true);
-  const QSizeF legend = LegendSize();
-  if (!legend.isEmpty()) {
-    const qreal w = std::min(legend.width(), area.width());
-    const QRectF legendRect(area.center().x() - w / 2, bottom - legend.height(), w, legend.height());
-    DrawLegend(painter, legendRect);
-    bottom = legendRect.top() - blockGap;
-  }
-  const QRectF plot(area.left(), top, area.width(), std::max<qreal>(0, bottom - top));
-  if (plot.width() > 10 && plot.height() > 10 && !FChart->series().isEmpty()) {
-    FChart->setGeometry(QRectF(QPointF(0, 0), plot.size()));
-    FScene->render(painter, plot, FChart->geometry());
-    DrawLineMarks(painter, plot);
-  }
+  const qreal bottom = DrawText(painter, FFoot, area, area.bottom(), true);
+  const QRectF rest(area.left(), top, area.width(), std::max<qreal>(0, bottom - top));
+  DrawPlot(painter, PlaceLegend(painter, rest));
   painter->restore();
+
   painter->save();
   painter->translate(target.topLeft());
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(12);
+  painter->setFont(font);
   emit AfterDraw(painter);
   painter->restore();
 }
@@ -364,35 +256,48 @@ void TKSWChart::Render(QPainter *painter, const QRectF &target)
 QImage TKSWChart::ToImage(const QSize &size)
 {
   QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  // Screen resolution, so fonts given in points come out as on the screen.
+  const int dotsPerMeter = qRound(screenDpi / 0.0254);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
   image.fill(FBackground);
   QPainter p(&image);
   Render(&p, QRectF(QPointF(0, 0), size));
   return image;
 }
 
-void TKSWChart::paintEvent(QPaintEvent *)
-{
-  QPainter p(this);
-  Render(&p, rect());
-}
-
-void TKSWChart::SetPie3D(int depthPercent, int, int)
-{
-  FPie3DDepth = depthPercent;
-  update();
-}
-
 void TKSWChart::Print(QPainter *painter, const QRectF &pageRect)
 {
-  const qreal scale = pageRect.width() / 1123.0;
+  const QRectF r = pageRect.adjusted(pageRect.width() * FPrintMargins.left() / 100, pageRect.height() * FPrintMargins.top() / 100,
+                                     -pageRect.width() * FPrintMargins.right() / 100,
+                                     -pageRect.height() * FPrintMargins.bottom() / 100);
+  const QPaintDevice *device = painter->device();
+  if (r.width() <= 0 || r.height() <= 0 || !device)
+    return;
+  const QSizeF logical(std::round(r.width() * screenDpi / device->logicalDpiX()),
+                       std::round(r.height() * screenDpi / device->logicalDpiY()));
+  // Recorded first: a picture resolves fonts at screen resolution, point sizes as well as pixel
+  // sizes, and scales the whole drawing by the device's resolution when it is played.
+  QPicture picture;
+  QPainter recorder(&picture);
+  Render(&recorder, QRectF(QPointF(0, 0), logical));
+  recorder.end();
+  const qreal playScaleX = qreal(device->logicalDpiX()) / picture.logicalDpiX();
+  const qreal playScaleY = qreal(device->logicalDpiY()) / picture.logicalDpiY();
   painter->save();
-  painter->translate(pageRect.topLeft());
-  painter->scale(scale, scale);
-  Render(painter, QRectF(0, 0, 1123.0, pageRect.height() / scale));
+  painter->translate(r.topLeft());
+  painter->scale(r.width() / logical.width() / playScaleX, r.height() / logical.height() / playScaleY);
+  painter->drawPicture(QPointF(0, 0), picture);
   painter->restore();
 }
 
 void TKSWChart::CopyToClipboard()
 {
   QGuiApplication::clipboard()->setImage(ToImage(size()));
+}
+
+void TKSWChart::paintEvent(QPaintEvent *)
+{
+  QPainter p(this);
+  Render(&p, rect());
 }

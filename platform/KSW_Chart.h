@@ -1,17 +1,20 @@
 #pragma once
-// The program's chart: title and subtitle lines, one plot of pie or line series drawn by Qt Charts,
-// a legend listing each slice's label with its value right-aligned, and foot lines. One routine
-// draws it all, on the screen, into an image and on a printer page.
+// The program's chart: title and subtitle lines, one plot (a pie painted here, or line series on
+// Qt Charts axes), a legend listing each slice's label with its value right-aligned, and foot
+// lines. One routine draws it all, on the screen, into an image and on a printer page; after
+// every drawing AfterDraw lets the owner add to it.
 
+#include "KSW_ChartLegend.h"
 #include "KSW_ChartSeries.h"
 
 #include <QFont>
 #include <QMargins>
+#include <QMarginsF>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
-class QChart;
-class QGraphicsScene;
+class TKSWChartLines;
 
 // A block of text lines (title, subtitle, legend title, foot).
 struct TKSWChartText {
@@ -48,6 +51,13 @@ public:
   void SetPalette(const QList<QColor> &colors);
   QColor PaletteColor(int i) const;
 
+  // The pie's three-dimensional look: thickness in percent of its diameter (0: flat), tilt and
+  // the angle the first slice starts at.
+  void SetPie3D(int depthPercent, int elevation = 315, int rotation = 360);
+  int Pie3DDepth() const { return FPieDepth; }
+  int Pie3DElevation() const { return FPieElevation; }
+  int Pie3DRotation() const { return FPieRotation; }
+
   // Series belong to the chart.
   TKSWChartSeries *AddSeries(TKSWChartSeries::TKind kind);
   QList<TKSWChartSeries *> Series() const { return FSeries; }
@@ -56,42 +66,38 @@ public:
   // The colour a point is drawn in (its own or the palette's).
   QColor PointColor(const TKSWChartSeries *series, int i) const;
   // Legend lines as shown: label and formatted value of each slice or line of the active series.
-  struct TLegendItem {
-    QString Label;
-    QString Value;
-    QColor Color;
-  };
+  using TLegendItem = TKSWLegendLine;
   QList<TLegendItem> LegendItems() const;
 
   // Draws the whole chart into the rectangle, in the painter's units taken as pixels.
   void Render(QPainter *painter, const QRectF &target);
   QImage ToImage(const QSize &size);
-
-  // 3-D look of pies: depth in percent of the pie's size (0 draws flat).
-  void SetPie3D(int depthPercent, int elevation = 315, int rotation = 360);
-  int Pie3DDepth() const { return FPie3DDepth; }
-  // Draws the chart scaled into a printer page's rectangle.
+  // Draws the chart into a page rectangle (device units of a printer or PDF page): laid out at the
+  // pixel size a 96 dpi screen would give the rectangle inside the print margins, then scaled, so
+  // texts (in pixel or point sizes, also those of AfterDraw) keep their proportion at any resolution.
   void Print(QPainter *painter, const QRectF &pageRect);
+  // Print margins in percent of the page rectangle (left, top, right, bottom).
+  QMarginsF PrintMargins() const { return FPrintMargins; }
+  void SetPrintMargins(const QMarginsF &percent) { FPrintMargins = percent; }
+  // The chart as shown, as an image on the clipboard.
   void CopyToClipboard();
 
   QSize sizeHint() const override { return QSize(300, 240); }
   QSize minimumSizeHint() const override { return QSize(100, 100); }
 
 signals:
-  // After every drawing, in chart pixels from the chart's top-left corner.
+  // End of every drawing; (0,0) is the chart's top left corner, one unit one chart pixel.
   void AfterDraw(QPainter *painter);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  void Rebuild();
   void Refresh();
   qreal TextHeight(const TKSWChartText &t) const;
   qreal DrawText(QPainter *p, const TKSWChartText &t, const QRectF &area, qreal y, bool fromBottom);
-  QSizeF LegendSize() const;
-  void DrawLegend(QPainter *p, const QRectF &area);
-  void DrawLineMarks(QPainter *p, const QRectF &plot);
+  QRectF PlaceLegend(QPainter *p, const QRectF &area);
+  void DrawPlot(QPainter *p, const QRectF &plot);
 
   TKSWChartText FTitle;
   TKSWChartText FSubTitle;
@@ -101,10 +107,13 @@ private:
   QFont FLegendFont;
   QColor FBackground = Qt::white;
   QMargins FMargins{10, 5, 10, 2};
+  QMarginsF FPrintMargins{10, 8, 10, 8};
   QList<QColor> FPalette;
   QList<TKSWChartSeries *> FSeries;
-  QGraphicsScene *FScene;
-  QChart *FChart;
+  int FPieDepth = 0;
+  int FPieElevation = 315;
+  int FPieRotation = 360;
+  std::unique_ptr<TKSWChartLines> FLines;
+  bool FHasLines = false;
   bool FDirty = true;
-  int FPie3DDepth = 0;
 };

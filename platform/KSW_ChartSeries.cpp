@@ -2,6 +2,8 @@
 
 #include "Unit_Func_Format.h"
 
+#include <algorithm>
+
 void TKSWChartSeries::Clear()
 {
   if (FPoints.isEmpty())
@@ -52,5 +54,12 @@ void TKSWChartSeries::SetTitle(const QString &title)
 void TKSWChartSeries::SetColor(const QColor &color)
 {
   FColor = color;
+  emit Changed();
+}
+
+void TKSWChartSeries::SetFrame(bool embossed, int width)
+{
+  FFrameEmbossed = embossed;
+  FFrameWidth = std::max(0, width);
   emit Changed();
 }

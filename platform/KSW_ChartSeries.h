@@ -41,9 +41,10 @@ public:
   void SetTitle(const QString &title);
   QColor Color() const { return FColor; }
   void SetColor(const QColor &color);
-
-  // The frame around a pie.
-  void SetFrame(bool embossed, int width) { FFrameEmbossed = embossed; FFrameWidth = width; emit Changed(); }
+  // The pie's frame along the edge of its top face: width in pixels (0: none), raised look or plain.
+  void SetFrame(bool embossed, int width);
+  bool FrameEmbossed() const { return FFrameEmbossed; }
+  int FrameWidth() const { return FFrameWidth; }
 
 signals:
   void Changed();
