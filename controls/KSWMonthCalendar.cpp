@@ -269,8 +269,12 @@ void TKSWMonthCalendar::ApplyDays()
 {
   const QDate first(FYear, FMonth, 1);
   const int days = first.daysInMonth();
+  const bool otherMonth = first != FShownMonth;
+  FShownMonth = first;
   for (int day = 1; day <= 31; ++day) {
     TCalendarItem *item = FItems[day - 1];
+    if (otherMonth)
+      item->ClearMouseOver();
     item->Sunday = item->IsToday = item->IsCalDate = item->MultiDate = item->Selected = false;
     item->IsTermin = false;
     item->HolidayName.clear();
