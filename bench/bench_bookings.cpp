@@ -49,7 +49,8 @@ double TimeMs(const std::function<void()> &f, int rounds)
 }
 
 // Prepare, bind and step through every row, reading nothing: the least the database must do.
-void Step(Database &db, const QString &sql, const QVariantList &params)
+// Returns the number of rows.
+int Step(Database &db, const QString &sql, const QVariantList &params)
 {
   sqlite3_stmt *st = nullptr;
   const QByteArray text = sql.toUtf8();
@@ -60,9 +61,20 @@ void Step(Database &db, const QString &sql, const QVariantList &params)
     keep << params.at(i).toString().toUtf8();
     sqlite3_bind_text(st, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
   }
-  while (sqlite3_step(st) == SQLITE_ROW) {
-  }
+  int rows = 0;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    ++rows;
   sqlite3_finalize(st);
+  return rows;
+}
+
+// Lets the event loop run for a while, as a person's typing does between keys.
+void RunEvents(int ms)
+{
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms)
+    QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
 void StepKategorien(Database &db)
@@ -175,35 +187,45 @@ int main(int argc, char **argv)
     rounds);
   const long rssFull = RssKb();
 
-  // One keystroke in the search field reloads list and totals.
+  // One keystroke in the search field, once typing pauses, reloads list and totals; the bare side
+  // is the list statement alone, the one statement that returns the same rows.
   TBuchungsFilter search = all;
   search.Suche = QStringLiteral("e");
-  auto bareSearch = [&db, &search]() {
-    const TSqlAnweisung list = BuchungenAnweisung(search, Today());
-    Step(db, list.Text, list.Params);
-    const TSqlAnweisung sums = SummenAnweisung(search, Today());
-    Step(db, sums.Text, sums.Params);
-  };
-  auto bareAll = [&db, &all]() {
-    const TSqlAnweisung list = BuchungenAnweisung(all, Today());
-    Step(db, list.Text, list.Params);
-    const TSqlAnweisung sums = SummenAnweisung(all, Today());
-    Step(db, sums.Text, sums.Params);
+  auto bareList = [&db](const TBuchungsFilter &f) {
+    const TSqlAnweisung list = BuchungenAnweisung(f, Today());
+    return Step(db, list.Text, list.Params);
   };
   // A keystroke that starts a search and one that empties the field again, each reloading.
   const double bareKeyMs = TimeMs(
     [&]() {
-      bareSearch();
-      bareAll();
+      bareList(search);
+      bareList(all);
     },
     rounds) / 2;
-  QLineEdit *edit = frame->Panel_Ansicht->Edit_Suche;
+  TBuchungenAnsicht *ansicht = frame->Panel_Ansicht;
+  QLineEdit *edit = ansicht->Edit_Suche;
   const double keyMs = TimeMs(
     [&]() {
       edit->setText(QStringLiteral("e"));
+      ansicht->SucheAnwenden();  // the end of the pause
       edit->clear();
+      ansicht->SucheAnwenden();
     },
     rounds) / 2;
+
+  // Typing "miete" at ten keys per second: reloads counted, the rows for "miete" shown at the end.
+  int reloads = 0;
+  QObject::connect(ansicht, &TBuchungenAnsicht::FilterGeaendert, ansicht, [&reloads]() { ++reloads; });
+  edit->setFocus();
+  for (const QChar c : QStringLiteral("miete")) {
+    edit->insert(QString(c));
+    RunEvents(100);
+  }
+  RunEvents(TBuchungenAnsicht::SuchPauseMs + 200);
+  TBuchungsFilter miete = all;
+  miete.Suche = QStringLiteral("miete");
+  const int mieteRows = bareList(miete);
+  const int shownRows = frame->Model()->BuchungCount();
 
   // Saving one new booking: NextID and the insert, through the editor's routine.
   TBuchungEingabe e{DateToDisplay(Today()), 3, QStringLiteral("Gehalt"), QStringLiteral("KT000002"), QString(),
@@ -236,7 +258,13 @@ int main(int argc, char **argv)
         << Qt::endl;
   };
   line(QStringLiteral("opening the view (lists, 100,000 rows, totals)"), openMs, bareOpenMs, 3.0);
-  line(QStringLiteral("one keystroke in the search field (list and totals)"), keyMs, bareKeyMs, 3.0);
+  line(QStringLiteral("one keystroke in the search field (list and totals, against the list statement alone)"), keyMs,
+       bareKeyMs, 2.0);
+  out << QStringLiteral("typing \"miete\" at 10 keys per second: %1 reloads (target <= 2), %2 rows shown, %3 expected")
+           .arg(reloads)
+           .arg(shownRows)
+           .arg(mieteRows)
+      << Qt::endl;
   line(QStringLiteral("saving one new booking (NextID and insert)"), saveMs, bareSaveMs, 2.0);
   out << QStringLiteral("memory with the list open: %1 MB more than with an empty book (target <= 60 MB)")
            .arg((rssFull - rssEmpty) / 1024.0, 0, 'f', 1)

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace BuchungenGridFarben;
 
 namespace {
@@ -151,6 +153,9 @@ TBuchungenGrid::TBuchungenGrid(TBuchungenModel *model, QWidget *parent) : QTable
   horizontalHeader()->setMinimumSectionSize(5);
   horizontalHeader()->setStretchLastSection(false);
   setColumnWidth(0, 45);
+  // The numbers are the rows' positions: the column grows with the list.
+  connect(model, &QAbstractItemModel::modelReset, this, &TBuchungenGrid::NrSpalteAnpassen);
+  connect(model, &QAbstractItemModel::rowsInserted, this, &TBuchungenGrid::NrSpalteAnpassen);
   // Large lists: rows have one height, columns are sized by the user, never by their contents.
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -168,6 +173,20 @@ void TBuchungenGrid::SelectRow(int row)
   const int col = currentIndex().isValid() ? currentIndex().column() : 1;
   setCurrentIndex(model()->index(row, col));
   scrollTo(model()->index(row, col));
+}
+
+int TBuchungenGrid::NrSpaltenBreite(const QFontMetrics &fm, int hoechsteNr)
+{
+  // Digits share one width in the grid's font; the text stands 2 px inside the cell on each side.
+  const QString widest(QString::number(std::max(1, hoechsteNr)).size(), QLatin1Char('0'));
+  return std::max(45, fm.horizontalAdvance(widest) + 2 * 2 + 4);
+}
+
+void TBuchungenGrid::NrSpalteAnpassen()
+{
+  const int w = NrSpaltenBreite(QFontMetrics(font()), model()->rowCount() - 1);
+  if (columnWidth(0) != w)
+    setColumnWidth(0, w);
 }
 
 int TBuchungenGrid::ColWidth(int col) const

@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QStyledItemDelegate>
+#include <QFontMetrics>
 #include <QTableView>
 #include <functional>
 
@@ -66,6 +67,8 @@ public:
   // Width of a column, -1 when it is hidden.
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
+  // Width of the "Nr" column: 45 pixels, more when the highest number needs it.
+  static int NrSpaltenBreite(const QFontMetrics &fm, int hoechsteNr);
 
 signals:
   void ZeileGewechselt(int row);
@@ -76,6 +79,7 @@ protected:
 
 private:
   bool Erlaubt(int row);
+  void NrSpalteAnpassen();
   TBuchungenDelegate *FDelegate;
   TKSWDsgStringGridSelection *FSelection;
 };

@@ -18,27 +18,29 @@ QString SummenSpalte(int art)
 
 TSqlAnweisung SummenAnweisung(const TBuchungsFilter &f, const QDate &heute)
 {
+  // One pass over the matching bookings sums all included kinds at once (four sub-selects would
+  // read the table four times).
   const TSqlBedingung suche = SuchBedingung(QStringLiteral("AND"), f);
   const TSqlBedingung zeitraum =
     f.Ansicht > 0 ? ZeitraumBedingung(QStringLiteral("AND"), f.Ansicht, f.Von, f.Bis, heute) : TSqlBedingung();
   QStringList lines = {QStringLiteral("SELECT")};
-  QVariantList params;
-  bool first = true;
+  QStringList arten;
   for (int art = 1; art <= 4; ++art) {
     if (!ArtImFilter(art, f.Buchungsart))
       continue;
-    lines << (first ? QString() : QStringLiteral(",")) + QStringLiteral("(SELECT SUM(Betrag) FROM tab_buchungen");
-    first = false;
-    lines << QStringLiteral("WHERE (Buchungsart='") + QString::number(art) + QStringLiteral("')");
-    if (!suche.IsEmpty()) {
-      lines << suche.Text;
-      params << suche.Params;
-    }
-    if (!zeitraum.IsEmpty()) {
-      lines << zeitraum.Text;
-      params << zeitraum.Params;
-    }
-    lines << QStringLiteral(") AS ") + SummenSpalte(art);
+    const QString code = QStringLiteral("'") + QString::number(art) + QStringLiteral("'");
+    lines << (arten.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("SUM(CASE WHEN Buchungsart=") + code +
+               QStringLiteral(" THEN Betrag END) AS ") + SummenSpalte(art);
+    arten << code;
+  }
+  lines << QStringLiteral("FROM tab_buchungen");
+  lines << QStringLiteral("WHERE (Buchungsart IN (") + arten.join(QLatin1Char(',')) + QStringLiteral("))");
+  QVariantList params;
+  for (const TSqlBedingung *c : {&suche, &zeitraum}) {
+    if (c->IsEmpty())
+      continue;
+    lines << c->Text;
+    params << c->Params;
   }
   return {lines.join(QStringLiteral("\r\n")), params};
 }

@@ -76,9 +76,16 @@ TBuchungenAnsicht::TBuchungenAnsicht(QWidget *parent) : QFrame(parent)
   connect(Zeitraum, &TBuchungenZeitraum::Geaendert, this, &TBuchungenAnsicht::Changed);
   connect(ComboBox_Ansicht_Buchungsart, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBuchungenAnsicht::Changed);
-  connect(Edit_Suche, &QLineEdit::textChanged, this, &TBuchungenAnsicht::Changed);
+  // Typing reloads once it pauses, so fast typing in a long list does not reload per letter.
+  FSuchTimer.setSingleShot(true);
+  FSuchTimer.setInterval(SuchPauseMs);
+  connect(&FSuchTimer, &QTimer::timeout, this, &TBuchungenAnsicht::SucheAnwenden);
+  connect(Edit_Suche, &QLineEdit::textChanged, this, &TBuchungenAnsicht::SucheGeaendert);
   connect(ComboBox_Suche, qOverload<int>(&QComboBox::currentIndexChanged), this, &TBuchungenAnsicht::Changed);
-  connect(Button_Suche_Clear, &QToolButton::clicked, Edit_Suche, &QLineEdit::clear);
+  connect(Button_Suche_Clear, &QToolButton::clicked, this, [this] {
+    Edit_Suche->clear();
+    SucheAnwenden();  // a deliberate click acts at once
+  });
 }
 
 TBuchungsFilter TBuchungenAnsicht::Filter() const
@@ -110,8 +117,23 @@ void TBuchungenAnsicht::UpdateButtons()
     Button_Suche_Clear->setEnabled(on);
 }
 
-void TBuchungenAnsicht::Changed()
+void TBuchungenAnsicht::SucheGeaendert()
 {
   if (!FFuellen)
-    emit FilterGeaendert();
+    FSuchTimer.start();
+}
+
+void TBuchungenAnsicht::SucheAnwenden()
+{
+  FSuchTimer.stop();
+  Changed();
+}
+
+void TBuchungenAnsicht::Changed()
+{
+  if (FFuellen)
+    return;
+  // Any reload reads the search text as it is now, so a pending search is served with it.
+  FSuchTimer.stop();
+  emit FilterGeaendert();
 }

@@ -5,6 +5,7 @@
 #include "Unit_Buchungen_Liste.h"
 
 #include <QFrame>
+#include <QTimer>
 
 class QLabel;
 class QToolButton;
@@ -24,6 +25,12 @@ public:
   // Enabled state of the clear button (the view's timer).
   void UpdateButtons();
 
+  // The search reloads after this pause in typing; the text at that moment counts.
+  static constexpr int SuchPauseMs = 300;
+  QTimer *SuchTimer() { return &FSuchTimer; }
+  // The search timer's slot: reports the pending search change.
+  void SucheAnwenden();
+
   TKSWSnapLine *SnapLine_Ansicht;
   TBuchungenZeitraum *Zeitraum;
   QLabel *Label1;
@@ -38,5 +45,7 @@ signals:
 
 private:
   void Changed();
+  void SucheGeaendert();
   bool FFuellen = false;
+  QTimer FSuchTimer;
 };

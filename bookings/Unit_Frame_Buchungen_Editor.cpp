@@ -57,6 +57,7 @@ TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) 
   Label_Datum = new QLabel(QStringLiteral("Datum:"), this);
   Edit_Datum = new TKSWDatePickerEdit(this);
   Edit_Datum->setFixedWidth(120);
+  Edit_Datum->SetPickerEditStyle(pesFlat);
   Label_Buchungsart = new QLabel(QStringLiteral("Buchungsart:"), this);
   ComboBox_Buchungsart = new TKSWDsgComboBox(this);
   ComboBox_Buchungsart->addItems(BuchungsartNamen());

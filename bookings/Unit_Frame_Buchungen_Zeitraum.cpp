@@ -21,8 +21,10 @@ TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
   Edit_Zeitraum_Vom = new TKSWDatePickerEdit(this);
   Label_Zeitraum_Bis = new QLabel(QStringLiteral("bis"), this);
   Edit_Zeitraum_Bis = new TKSWDatePickerEdit(this);
-  Edit_Zeitraum_Vom->SetCalenderAlign(caRIGHT);
-  Edit_Zeitraum_Bis->SetCalenderAlign(caRIGHT);
+  for (TKSWDatePickerEdit *e : {Edit_Zeitraum_Vom, Edit_Zeitraum_Bis}) {
+    e->SetCalenderAlign(caRIGHT);
+    e->SetPickerEditStyle(pesFlat);
+  }
   grid->addWidget(Label_Ansicht, 0, 0, 1, 2);
   grid->addWidget(ComboBox_Ansicht, 1, 0, 1, 2);
   grid->addWidget(Label_Zeitraum_Vom, 2, 0);
@@ -32,8 +34,9 @@ TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
   grid->setColumnStretch(1, 1);
   connect(ComboBox_Ansicht, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBuchungenZeitraum::ComboBox_AnsichtChange);
-  connect(Edit_Zeitraum_Vom, &QLineEdit::textChanged, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &QLineEdit::textChanged, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
+  // Checked, corrected and reloaded when a date is finished, never on a half-typed one.
+  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
+  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
   UpdateEnabled();
 }
 

@@ -1,6 +1,7 @@
 #include "KSWCalendarAccessible.h"
 
 #include "KSWCalendarButton.h"
+#include "KSWClickableAccessible.h"
 #include "KSWCalendarItem.h"
 #include "KSWCalendarLayout.h"
 #include "KSWCalendarQuickLabel.h"
@@ -19,26 +20,6 @@ QString DateText(const QDate &date)
 {
   return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
-
-// A widget that acts on a click: role, name and value as given, and a press action that clicks it.
-class TClickableAccessible : public QAccessibleWidget {
-public:
-  TClickableAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role, pressAction()) {}
-
-  void doAction(const QString &actionName) override
-  {
-    if (actionName != pressAction() || !widget()->isEnabled())
-      return;
-    // Through the mouse handlers, so the click runs exactly as a person's does.
-    const QPoint centre = widget()->rect().center();
-    QMouseEvent press(QEvent::MouseButtonPress, centre, widget()->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, widget()->mapToGlobal(centre), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget(), &release);
-  }
-};
 
 class TPickerButtonAccessible : public TClickableAccessible {
 public:

@@ -44,6 +44,14 @@ void TCalendarItem::paintEvent(QPaintEvent *)
   }
 }
 
+void TCalendarItem::ClearMouseOver()
+{
+  if (!FMouseOver)
+    return;
+  FMouseOver = false;
+  update();
+}
+
 void TCalendarItem::enterEvent(QEnterEvent *event)
 {
   FMouseOver = true;

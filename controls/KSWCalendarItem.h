@@ -28,6 +28,8 @@ public:
   QColor BackColor, TextColor, DateBackColor, DateTextColor, SundayColor, TerminColor, NowFrameColor;
 
   bool MouseOver() const { return FMouseOver; }
+  // The cell under a still mouse stands for another day once the month changes.
+  void ClearMouseOver();
   QSize sizeHint() const override { return QSize(20, 20); }
 
 signals:

@@ -83,8 +83,15 @@ QPoint CalendarDropPos(const QPoint &fieldPos, const QSize &fieldSize, TCalender
     x = screen.right() + 1 - dropSize.width();
   if (x < screen.left())
     x = screen.left();
-  const int y = fieldPos.y() + dropSize.height() < screen.top() + screen.height()
-                    ? fieldPos.y() + fieldSize.height()
-                    : fieldPos.y() - dropSize.height();
+  // Below the field when the whole drop-down fits there, else above it; on a screen too low for
+  // either it keeps to the screen.
+  const int below = fieldPos.y() + fieldSize.height();
+  const int screenBottom = screen.top() + screen.height();
+  int y = below;
+  if (below + dropSize.height() > screenBottom) {
+    y = fieldPos.y() - dropSize.height();
+    if (y < screen.top())
+      y = std::max(screen.top(), std::min(below, screenBottom - dropSize.height()));
+  }
   return QPoint(x, y);
 }

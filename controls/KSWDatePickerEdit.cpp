@@ -20,6 +20,32 @@ TKSWDatePickerEdit::TKSWDatePickerEdit(QWidget *parent) : TKSWDsgMaskEdit(parent
   FButton->SetFocusControl(this);
   connect(FButton, &TKSWPickerButton::Clicked, this, &TKSWDatePickerEdit::ButtonClick);
   LayoutButton();
+  FTypingTimer.setSingleShot(true);
+  FTypingTimer.setInterval(TypingPauseMs);
+  connect(&FTypingTimer, &QTimer::timeout, this, &TKSWDatePickerEdit::FinishTyping);
+  connect(this, &QLineEdit::textEdited, this, [this] { FTypingTimer.start(); });
+  connect(this, &QLineEdit::editingFinished, this, &TKSWDatePickerEdit::FinishTyping);
+  // setText clears the modified flag, typing sets it: only the program's own texts move the mark.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!isModified())
+      FReportedText = Text();
+  });
+  FReportedText = Text();
+}
+
+void TKSWDatePickerEdit::FinishTyping()
+{
+  FTypingTimer.stop();
+  if (Text() == FReportedText)
+    return;
+  ReportNow();
+}
+
+void TKSWDatePickerEdit::ReportNow()
+{
+  FTypingTimer.stop();
+  FReportedText = Text();
+  emit OnDateEntered();
 }
 
 TKSWDatePickerEdit::~TKSWDatePickerEdit()
@@ -89,16 +115,18 @@ void TKSWDatePickerEdit::keyPressEvent(QKeyEvent *event)
   TKSWDsgMaskEdit::keyPressEvent(event);
   if (isReadOnly())
     return;
-  if (event->key() == Qt::Key_Delete)
+  if (event->key() == Qt::Key_Delete) {
     clear();  // the whole field; the mask's points stay
+    FinishTyping();
+  }
   else if (event->key() == Qt::Key_F4)
     ShowCalendar();
 }
 
 void TKSWDatePickerEdit::ButtonClick()
 {
-  // The click that closes an open calendar never reaches the button (the pop-up keeps it),
-  // so every click that arrives here opens the calendar.
+  // The click that closes an open calendar is not passed on to this button (the drop window
+  // swallows it there), so every click that arrives here opens the calendar.
   emit OnClickBtn();
   if (isEnabled() && !isReadOnly())
     ShowCalendar();
@@ -110,6 +138,7 @@ void TKSWDatePickerEdit::ShowCalendar()
     return;
   auto *form = new TCalendarForm(this);
   form->SetCalendarStyle(FPickerEditStyle);
+  form->SetNoReplayWidget(FButton);
   connect(form, &TCalendarForm::OnDayClick, this, &TKSWDatePickerEdit::CalendarDayClick);
   connect(form, &TCalendarForm::OnTodayClick, this, &TKSWDatePickerEdit::CalendarTodayClick);
   connect(form, &TCalendarForm::OnCloseKey, this, &TKSWDatePickerEdit::HideCalendar);
@@ -145,6 +174,7 @@ void TKSWDatePickerEdit::CalendarDayClick(const QString &dateStr)
 {
   HideCalendar();
   SetText(dateStr);
+  ReportNow();  // a chosen date acts at once
 }
 
 void TKSWDatePickerEdit::CalendarTodayClick()
@@ -152,4 +182,5 @@ void TKSWDatePickerEdit::CalendarTodayClick()
   const QString date = FCalendarForm ? FCalendarForm->CalendarDateString() : DateToDisplay(Today());
   HideCalendar();
   SetText(date);
+  ReportNow();
 }

@@ -7,6 +7,7 @@
 #include "KSWDsgMaskEdit.h"
 
 #include <QPointer>
+#include <QTimer>
 
 class TKSWPickerButton;
 
@@ -27,11 +28,22 @@ public:
   void ShowCalendar();
   void HideCalendar();
 
+  // A typed date counts as finished after this pause without a key.
+  static constexpr int TypingPauseMs = 800;
+  QTimer *TypingTimer() { return &FTypingTimer; }
+  // The date the person typed is finished (focus left, Enter, the pause ran out): reports it when
+  // it differs from the last reported or set text. The typing timer's slot.
+  void FinishTyping();
+
   QSize sizeHint() const override;
 
 signals:
   // After every click on the picker button.
   void OnClickBtn();
+  // The person has finished entering a date: typing ended (see FinishTyping), a day or the today
+  // link was chosen in the calendar, or Del emptied the field. Text set by the program is not
+  // reported. Views check, correct and reload here, never on a half-typed date.
+  void OnDateEntered();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -45,9 +57,12 @@ private:
   void ButtonClick();
   void CalendarDayClick(const QString &dateStr);
   void CalendarTodayClick();
+  void ReportNow();
 
   TKSWPickerButton *FButton;
   QPointer<TCalendarForm> FCalendarForm;
   TCalenderAlign FCalenderAlign = caRIGHT;
   TPickerEditStyle FPickerEditStyle = pesStandard;
+  QTimer FTypingTimer;
+  QString FReportedText;  // the text last reported or set by the program
 };

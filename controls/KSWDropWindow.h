@@ -1,6 +1,9 @@
 #pragma once
-// A borderless pop-up window that closes when the user clicks anywhere else.
+// A borderless pop-up window that closes when the user clicks anywhere else. The click that closes
+// it then acts where it landed (another field, a tab, a tool button), except on the one widget that
+// opened the pop-up, whose click must not open it again.
 
+#include <QPointer>
 #include <QWidget>
 
 class TKSWDropWindow : public QWidget {
@@ -11,6 +14,8 @@ public:
   // Closes the window on the owner's request; no deactivation is reported.
   void CloseDrop();
   bool IsClosing() const { return FClosing; }
+  // The widget on which a closing click is swallowed (the opener's button).
+  void SetNoReplayWidget(QWidget *w) { FNoReplayWidget = w; }
 
 signals:
   // Closed because the user clicked elsewhere or switched away; globalPos is where the mouse was.
@@ -22,6 +27,9 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
+  void ReplayPress(const QMouseEvent &event);
+
   bool FClosing = false;
   bool FDeactivated = false;
+  QPointer<QWidget> FNoReplayWidget;
 };

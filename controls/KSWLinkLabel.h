@@ -20,6 +20,7 @@ protected:
   void mousePressEvent(QMouseEvent *e) override;
   void mouseReleaseEvent(QMouseEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
+  void paintEvent(QPaintEvent *e) override;
   // Runs on a click, before clicked() is sent.
   virtual void Click() {}
 

@@ -46,7 +46,7 @@ void TKSWMainMenu::SetSystemFont(bool value)
 
 void TKSWMainMenu::ApplyFont()
 {
-  FStyle->SetMenuFont(FSystemFont ? QApplication::font("QMenu") : FFont);
+  FStyle->SetMenuFont(FSystemFont ? KSWSystemMenuFont() : FFont);
 }
 
 bool TKSWMainMenu::BoldCaption() const { return FStyle->BoldCaption; }

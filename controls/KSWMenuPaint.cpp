@@ -1,14 +1,44 @@
 #include "KSWMenuPaint.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
+
+const QStringList &KSWFallbackFamilies()
+{
+  static const QStringList families = {QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                                       QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+  return families;
+}
+
+QFont KSWWithFallbacks(const QFont &font)
+{
+  QStringList families = font.families();
+  if (families.isEmpty())
+    families << font.family();
+  for (const QString &f : KSWFallbackFamilies())
+    if (!families.contains(f, Qt::CaseInsensitive))
+      families << f;
+  QFont result = font;
+  result.setFamilies(families);
+  return result;
+}
 
 QFont KSWMenuDefaultFont()
 {
   QFont font;
-  font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font.setFamilies(KSWFallbackFamilies());
   font.setPixelSize(13);
   return font;
+}
+
+QFont KSWSystemMenuFont()
+{
+#ifdef Q_OS_WIN
+  return KSWWithFallbacks(QApplication::font("QMenu"));
+#else
+  return KSWMenuDefaultFont();
+#endif
 }
 
 void KSWFillVGradient(QPainter &p, const QRect &rect, const QColor &c1, const QColor &c2)

@@ -6,11 +6,21 @@
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QStringList>
 
 class QPainter;
 
-// "Segoe UI" 13 px, or the nearest installed sans font of the same pixel size.
+// The library's font fallback chain: "Segoe UI", "Tahoma", then "Liberation Sans" (the metric twin
+// of Arial) and "DejaVu Sans" where neither is installed.
+const QStringList &KSWFallbackFamilies();
+// The font with the fallback chain after its own families, so a face that is missing is replaced
+// by the same one in every menu.
+QFont KSWWithFallbacks(const QFont &font);
+// "Segoe UI" 13 px with the fallback chain.
 QFont KSWMenuDefaultFont();
+// The menus' "system font": the platform's menu font on Windows; elsewhere the program's own menu
+// font, since a desktop's menu font there is not the face the menu layouts are measured in.
+QFont KSWSystemMenuFont();
 
 // Vertical gradient over rect, c1 at the top row, c2 at the bottom row.
 void KSWFillVGradient(QPainter &p, const QRect &rect, const QColor &c1, const QColor &c2);

@@ -96,9 +96,9 @@ QList<QWidget *> TKSWMenuStyle::AttachedWidgets() const
 
 void TKSWMenuStyle::SetMenuFont(const QFont &font)
 {
-  FFont = font;
+  FFont = KSWWithFallbacks(font);
   for (QWidget *widget : AttachedWidgets())
-    widget->setFont(font);
+    widget->setFont(FFont);
 }
 
 void TKSWMenuStyle::RepaintAttached()

@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <QTimer>
 #include <algorithm>
 
@@ -269,8 +270,14 @@ void TKSWMonthCalendar::ApplyDays()
 {
   const QDate first(FYear, FMonth, 1);
   const int days = first.daysInMonth();
+  const bool otherMonth = first != FShownMonth;
+  FShownMonth = first;
+  if (otherMonth && isVisible() && QToolTip::isVisible())
+    QToolTip::hideText();  // a day's hint would name the day the cell showed before
   for (int day = 1; day <= 31; ++day) {
     TCalendarItem *item = FItems[day - 1];
+    if (otherMonth)
+      item->ClearMouseOver();
     item->Sunday = item->IsToday = item->IsCalDate = item->MultiDate = item->Selected = false;
     item->IsTermin = false;
     item->HolidayName.clear();

@@ -116,6 +116,7 @@ private:
   QString FCaption;
   QDate FToday;
   QDate FCalDate;
+  QDate FShownMonth;  // the first of the month the cells show
   int FItemIndex = 0;
   int FMonth = 1;
   int FYear = 2000;

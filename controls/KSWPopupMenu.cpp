@@ -37,7 +37,7 @@ void TKSWPopupMenu::SetSystemFont(bool value)
 
 void TKSWPopupMenu::ApplyFont()
 {
-  FStyle->SetMenuFont(FSystemFont ? QApplication::font("QMenu") : FFont);
+  FStyle->SetMenuFont(FSystemFont ? KSWSystemMenuFont() : FFont);
 }
 
 QPixmap TKSWPopupMenu::CheckedSymbol() const { return FStyle->CheckedSymbol; }

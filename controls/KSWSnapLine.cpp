@@ -266,9 +266,12 @@ void TKSWSnapLine::DoClick()
     FEdgeSize = 0;
   if (S > FSnapSize + FEdgeSize + K) {
     FOldSize = S;
+    if (FEdgeSize == 0)
+      HideNeighbours();
     SetParentExtent(FSnapSize + FEdgeSize + K, true);
     FIsSnapped = true;
   } else {
+    ShowNeighbours();
     SetParentExtent(FOldSize, false);
     FIsSnapped = false;
   }
@@ -280,6 +283,28 @@ void TKSWSnapLine::DoClick()
   QAccessible::updateAccessibility(&event);
   if (OnChange)
     OnChange(this);
+}
+
+void TKSWSnapLine::HideNeighbours()
+{
+  // Content that cannot shrink to the collapsed size would otherwise keep part of it and push the
+  // bar half out of its parent. With an edge kept visible the content stays.
+  FHiddenNeighbours.clear();
+  for (QObject *child : parentWidget()->children()) {
+    auto *w = qobject_cast<QWidget *>(child);
+    if (!w || w == this || w->isWindow() || !w->isVisibleTo(parentWidget()))
+      continue;
+    FHiddenNeighbours << w;
+    w->hide();
+  }
+}
+
+void TKSWSnapLine::ShowNeighbours()
+{
+  for (const QPointer<QWidget> &w : std::as_const(FHiddenNeighbours))
+    if (w)
+      w->show();
+  FHiddenNeighbours.clear();
 }
 
 void TKSWSnapLine::enterEvent(QEnterEvent *event)

@@ -4,6 +4,7 @@
 
 #include "KSWSnapLineColors.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -76,6 +77,10 @@ private:
   bool InParentLayout() const;
   void Realign();
   void UpdateHint();
+  // The parent's other children, hidden while it is collapsed so that its layout gives the whole
+  // collapsed size to the bar; shown again on restore.
+  void HideNeighbours();
+  void ShowNeighbours();
 
   TSnapAlign FAlignSnap = alLeft;
   int FSnapSize = 8;
@@ -94,4 +99,5 @@ private:
   bool FConstraintsSaved = false;
   int FSavedMinimum = 0, FSavedMaximum = QWIDGETSIZE_MAX;
   QWidget *FWatchedParent = nullptr;
+  QList<QPointer<QWidget>> FHiddenNeighbours;
 };

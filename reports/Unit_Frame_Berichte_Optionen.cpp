@@ -69,8 +69,9 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
           &TBerichteOptionen::ComboBox_BuchungsartChange);
   connect(ComboBox_Zeitraum, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBerichteOptionen::ComboBox_ZeitraumChange);
-  connect(Edit_Zeitraum_Vom, &QLineEdit::textChanged, this, &TBerichteOptionen::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &QLineEdit::textChanged, this, &TBerichteOptionen::Edit_ZeitraumChange);
+  // Checked, corrected and reloaded when a date is finished, never on a half-typed one.
+  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TBerichteOptionen::Edit_ZeitraumChange);
+  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TBerichteOptionen::Edit_ZeitraumChange);
   UpdateEnabled();
 }
 

@@ -21,11 +21,15 @@ void CreateTables(Database &db)
 {
   for (const QString &sql : CreationStatements())
     db.Exec(sql);
-  // A category's total reads its bookings by Kategorie_ID; without this index every selection scans
-  // all bookings. It only speeds reading up, so a file that cannot take it (read-only) opens all the same.
-  try {
-    db.Exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ix_buchungen_kategorie ON tab_buchungen (Kategorie_ID)"));
-  } catch (const DatabaseError &) {
+  // A category's total reads its bookings by Kategorie_ID, the booking list sorts them by Datum; without
+  // these indexes every selection scans and every list load sorts all bookings. They only speed reading
+  // up, so a file that cannot take them (read-only) opens all the same.
+  for (const QString &sql : {QStringLiteral("CREATE INDEX IF NOT EXISTS ix_buchungen_kategorie ON tab_buchungen (Kategorie_ID)"),
+                             QStringLiteral("CREATE INDEX IF NOT EXISTS ix_buchungen_datum ON tab_buchungen (Datum)")}) {
+    try {
+      db.Exec(sql);
+    } catch (const DatabaseError &) {
+    }
   }
 }
 

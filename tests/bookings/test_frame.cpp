@@ -397,6 +397,7 @@ private slots:
     ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("Miete März"));
     msgs->Answers << TMsgButton(answer);
     QTest::keyClicks(frame->Panel_Ansicht->Edit_Suche, QStringLiteral("a"));
+    frame->Panel_Ansicht->SucheAnwenden();  // the pause in typing
     QCOMPARE(msgs->Texts(), QStringList{"Sollen die Änderungen jetzt gespeichert werden?"});
     QCOMPARE(Db("SELECT Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), stored);
     QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen WHERE Buchungstext='Miete März'"), QString::number(answer == mbYes));
@@ -419,36 +420,100 @@ private slots:
 
   void searchWithQuoteAndWildcards()
   {
-    QTest::keyClicks(frame->Panel_Ansicht->Edit_Suche, QStringLiteral("\""));
+    TBuchungenAnsicht *a = frame->Panel_Ansicht;
+    QSignalSpy reloads(a, &TBuchungenAnsicht::FilterGeaendert);
+    QTest::keyClicks(a->Edit_Suche, QStringLiteral("\"m"));
+    // Typing waits for a pause; the last text counts.
+    QCOMPARE(reloads.size(), 0);
+    QCOMPARE(model()->BuchungCount(), 3);
+    QVERIFY(a->SuchTimer()->isActive());
+    QTest::keyClick(a->Edit_Suche, Qt::Key_Backspace);
+    a->SucheAnwenden();  // what the timer runs
+    QCOMPARE(reloads.size(), 1);
     QCOMPARE(model()->BuchungCount(), 0);
-    frame->Panel_Ansicht->Edit_Suche->setText(QStringLiteral("m_ete"));
+    a->Edit_Suche->setText(QStringLiteral("m_ete"));
+    a->SucheAnwenden();
     QCOMPARE(model()->BuchungCount(), 1);
     QCOMPARE(frame->FBuchungsSumme[4], QStringLiteral("800"));
     QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("0,00"));
+    // Another filter change serves a pending search at once.
+    QTest::keyClicks(a->Edit_Suche, QStringLiteral("x"));
+    a->ComboBox_Suche->setCurrentIndex(1);
+    QVERIFY(!a->SuchTimer()->isActive());
+    QCOMPARE(model()->BuchungCount(), 0);
+    a->ComboBox_Suche->setCurrentIndex(0);
     frame->Timer1Timer();
-    QVERIFY(frame->Panel_Ansicht->Button_Suche_Clear->isEnabled());
-    QTest::mouseClick(frame->Panel_Ansicht->Button_Suche_Clear, Qt::LeftButton);
+    QVERIFY(a->Button_Suche_Clear->isEnabled());
+    QTest::mouseClick(a->Button_Suche_Clear, Qt::LeftButton);
     QCOMPARE(model()->BuchungCount(), 3);
   }
 
   void periodByDatesCorrectsAndReloads()
   {
     TBuchungenZeitraum *z = frame->Panel_Ansicht->Zeitraum;
-    z->Edit_Zeitraum_Vom->SetText(QStringLiteral("01.02.2024"));
+    auto type = [](TKSWDatePickerEdit *e, const QString &digits) {
+      e->setFocus();
+      e->home(false);
+      QTest::keyClicks(e, digits);
+      e->FinishTyping();  // the pause after the last key
+    };
+    z->Edit_Zeitraum_Vom->SetText(QStringLiteral("15.01.2024"));
     z->Edit_Zeitraum_Bis->SetText(QStringLiteral("15.01.2024"));
     QVERIFY(!z->Edit_Zeitraum_Vom->isEnabled());
     z->ComboBox_Ansicht->setCurrentIndex(5);
     QVERIFY(z->Edit_Zeitraum_Vom->isEnabled());
-    QCOMPARE(z->Bis(), QStringLiteral("01.03.2024"));
+    QCOMPARE(model()->BuchungCount(), 0);
+    type(z->Edit_Zeitraum_Vom, QStringLiteral("01022024"));
+    QCOMPARE(z->Bis(), QStringLiteral("01.03.2024"));  // "vom" after "bis": corrected
     QCOMPARE(model()->BuchungCount(), 1);
     // A half-typed date changes nothing; the complete one reloads.
-    z->Edit_Zeitraum_Bis->SetText(QStringLiteral("  .  .    "));
+    z->Edit_Zeitraum_Bis->clear();
+    type(z->Edit_Zeitraum_Bis, QStringLiteral("3103"));
     QCOMPARE(model()->BuchungCount(), 1);
-    z->Edit_Zeitraum_Bis->SetText(QStringLiteral("31.03.2024"));
+    type(z->Edit_Zeitraum_Bis, QStringLiteral("31032024"));
     QCOMPARE(model()->BuchungCount(), 2);
     z->ComboBox_Ansicht->setCurrentIndex(0);
     QCOMPARE(model()->BuchungCount(), 3);
     QCOMPARE(z->Bis(), QStringLiteral("31.03.2024"));
+  }
+
+  void typingOverADateGivesTheDateTyped()
+  {
+    TBuchungenZeitraum *z = frame->Panel_Ansicht->Zeitraum;
+    z->SetWerte(5, QStringLiteral("10.01.2026"), QStringLiteral("20.01.2026"));
+    frame->LadeBuchungen();
+    QSignalSpy reloads(frame->Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert);
+    TKSWDatePickerEdit *bis = z->Edit_Zeitraum_Bis;
+    bis->setFocus();
+    bis->home(false);
+    // Passes through 05.01.2026, a complete date before "vom": it must not be corrected on the way.
+    QTest::keyClicks(bis, QStringLiteral("05022026"));
+    QCOMPARE(reloads.size(), 0);
+    QVERIFY(bis->TypingTimer()->isActive());
+    bis->FinishTyping();
+    QCOMPARE(z->Bis(), QStringLiteral("05.02.2026"));
+    QCOMPARE(reloads.size(), 1);
+    // Leaving the field afterwards reloads nothing more.
+    grid()->setFocus();
+    QCOMPARE(reloads.size(), 1);
+  }
+
+  void nrColumnFitsTheHighestNumber_data()
+  {
+    QTest::addColumn<int>("nr");
+    QTest::newRow("one digit") << 9;
+    QTest::newRow("six digits") << 100000;
+    QTest::newRow("seven digits") << 1000000;
+  }
+  void nrColumnFitsTheHighestNumber()
+  {
+    QFETCH(int, nr);
+    const QFontMetrics fm(grid()->font());
+    const int w = TBuchungenGrid::NrSpaltenBreite(fm, nr);
+    QVERIFY(w >= 45);
+    QVERIFY(fm.horizontalAdvance(QString::number(nr)) <= w - 2 * 2);
+    // The grid applies it when the list is loaded.
+    QCOMPARE(grid()->columnWidth(spNr), TBuchungenGrid::NrSpaltenBreite(fm, model()->BuchungCount()));
   }
 
   void bookingWithMissingCategoryIsNotMoved()
@@ -483,6 +548,13 @@ private slots:
     QVERIFY(!frame->SnapLine_Buchen->IsSnapped());
     frame->OnKeyClicked(fkEdit);
     QVERIFY(frame->SnapLine_Buchen->IsSnapped());
+    // The collapsed bar is seen whole, its ten pixels inside the collapsed panel.
+    QCoreApplication::processEvents();
+    QCOMPARE(frame->Panel_Buchen_Daten->height(), 10);
+    QCOMPARE(frame->SnapLine_Buchen->geometry(), QRect(0, 0, frame->Panel_Buchen_Daten->width(), 10));
+    Shot(frame.get(), QStringLiteral("buchungen_eingeklappt"));
+    frame->OnKeyClicked(fkEdit);
+    QVERIFY(ed()->isVisible());
   }
 
   void leavingWithUnsaveableChanges()

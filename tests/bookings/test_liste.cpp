@@ -1,6 +1,7 @@
 #include "BookingsFixture.h"
 #include "TestSupport.h"
 #include "Unit_Buchungen_Model.h"
+#include "Unit_Database.h"
 #include "Unit_Func_CSV.h"
 
 #include <QtTest>
@@ -50,6 +51,28 @@ private slots:
     TBuchungsFilter g;
     g.Buchungsart = 6;
     QVERIFY(BuchungenAnweisung(g, QDate(2024, 3, 10)).Text.contains("\r\nWHERE (Buchungsart IN (3,4))\r\nORDER BY Datum"));
+  }
+
+  void listIsReadInDateOrderWithoutSorting_data()
+  {
+    QTest::addColumn<QString>("suche");
+    QTest::newRow("all bookings") << "";
+    QTest::newRow("with a search") << "miete";
+  }
+  void listIsReadInDateOrderWithoutSorting()
+  {
+    // The index made on opening serves ORDER BY Datum, so a long list is not sorted on every load.
+    QFETCH(QString, suche);
+    FillSearchBook();
+    TBuchungsFilter f;
+    f.Suche = suche;
+    const TSqlAnweisung a = BuchungenAnweisung(f, QDate(2024, 1, 1));
+    QSqlQuery plan = book->db.Run(QStringLiteral("EXPLAIN QUERY PLAN ") + a.Text, a.Params);
+    QStringList steps;
+    while (plan.next())
+      steps << plan.value(3).toString();
+    QVERIFY2(steps.join(' ').contains(QStringLiteral("ix_buchungen_datum")), qPrintable(steps.join(" | ")));
+    QVERIFY2(!steps.join(' ').contains(QStringLiteral("TEMP B-TREE")), qPrintable(steps.join(" | ")));
   }
 
   void search_data()

@@ -53,14 +53,15 @@ private slots:
       QCOMPARE(s.Scheiben.at(0).Wert, 1299.5);
   }
 
-  void statementOfOneKindHasNoLeadingComma()
+  void onePassOverTheMatchingBookings()
   {
     TBuchungsFilter f;
-    f.Buchungsart = 2;
+    f.Buchungsart = 6;
     f.Suche = QStringLiteral("Miete");
     QCOMPARE(SummenAnweisung(f, QDate(2024, 1, 1)).Text.split("\r\n"),
-             (QStringList{"SELECT", "(SELECT SUM(Betrag) FROM tab_buchungen", "WHERE (Buchungsart='2')",
-                          "AND (Buchungstext LIKE ?)", ") AS Passiva"}));
+             (QStringList{"SELECT", "SUM(CASE WHEN Buchungsart='3' THEN Betrag END) AS Einnahmen",
+                          ",SUM(CASE WHEN Buchungsart='4' THEN Betrag END) AS Ausgaben", "FROM tab_buchungen",
+                          "WHERE (Buchungsart IN ('3','4'))", "AND (Buchungstext LIKE ?)"}));
   }
 
   void emptyBookGivesZeroSlices()

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -73,8 +74,10 @@ private slots:
     QTest::newRow("left aligned, below") << QPoint(500, 300) << caLEFT << screen << QPoint(500, 324);
     QTest::newRow("right aligned at the left edge") << QPoint(50, 300) << caRIGHT << screen << QPoint(0, 324);
     QTest::newRow("near the bottom opens above") << QPoint(500, 850) << caRIGHT << screen << QPoint(440, 670);
-    QTest::newRow("exactly the screen height opens above") << QPoint(500, 820) << caLEFT << screen << QPoint(500, 640);
-    QTest::newRow("one pixel higher opens below") << QPoint(500, 819) << caLEFT << screen << QPoint(500, 843);
+    QTest::newRow("fits exactly below the field") << QPoint(500, 796) << caLEFT << screen << QPoint(500, 820);
+    QTest::newRow("the field's height counts") << QPoint(500, 797) << caLEFT << screen << QPoint(500, 617);
+    QTest::newRow("no room either way keeps to the screen")
+        << QPoint(500, 100) << caLEFT << QRect(0, 0, 1400, 300) << QPoint(500, 120);
     QTest::newRow("left aligned at the right edge") << QPoint(1300, 300) << caLEFT << screen << QPoint(1220, 324);
     QTest::newRow("second screen") << QPoint(1410, 300) << caRIGHT << QRect(1400, 0, 1400, 1000) << QPoint(1400, 324);
   }
@@ -161,6 +164,22 @@ private slots:
     QCOMPARE(calendar.Caption(), CalendarMonthCaption(expected.year(), expected.month()));
     QCOMPARE(order, QStringList({"change", "month"}));
     QVERIFY(calendar.Item(expected.day())->IsCalDate);
+  }
+
+  void hoverBoldEndsWithTheMonth()
+  {
+    TKSWMonthCalendar calendar;
+    calendar.SetCalDate(QDate(2024, 3, 5));
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    TCalendarItem *cell = calendar.Item(20);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), cell->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(cell, &enter);
+    QVERIFY(cell->MouseOver());
+    QTest::mouseClick(calendar.Item(21), Qt::LeftButton);  // same month: the mouse is still over it
+    QVERIFY(cell->MouseOver());
+    QTest::keyClick(&calendar, Qt::Key_PageDown);  // April: the cell under the still mouse is another day
+    QVERIFY(!cell->MouseOver());
   }
 
   void germanNamesAndHints()
@@ -365,6 +384,46 @@ private slots:
     QVERIFY(changes.size() >= 1);
   }
 
+  void dateEnteredWhenFinished_data()
+  {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("pause in typing") << "pause";
+    QTest::newRow("Enter") << "enter";
+    QTest::newRow("focus leaves") << "focus";
+  }
+  void dateEnteredWhenFinished()
+  {
+    QFETCH(QString, how);
+    QWidget window;
+    auto *field = new TKSWDatePickerEdit(&window);
+    field->setGeometry(10, 10, 120, 24);
+    auto *next = new QLineEdit(&window);
+    next->setGeometry(10, 40, 120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy entered(field, &TKSWDatePickerEdit::OnDateEntered);
+    field->SetText(QStringLiteral("20.01.2026"));  // the program's own text is not reported
+    field->setFocus();
+    field->home(false);
+    QTest::keyClicks(field, QStringLiteral("05022026"));
+    QCOMPARE(field->Text(), QStringLiteral("05.02.2026"));
+    QCOMPARE(entered.size(), 0);  // every digit restarted the pause
+    QVERIFY(field->TypingTimer()->isActive());
+    if (how == QLatin1String("pause"))
+      field->FinishTyping();  // what the timer runs
+    else if (how == QLatin1String("enter"))
+      QTest::keyClick(field, Qt::Key_Return);
+    else
+      next->setFocus();
+    QCOMPARE(entered.size(), 1);
+    QVERIFY(!field->TypingTimer()->isActive());
+    // Finishing again without a change reports nothing.
+    field->setFocus();
+    next->setFocus();
+    field->FinishTyping();
+    QCOMPARE(entered.size(), 1);
+  }
+
   void keysOpenAndClose_data()
   {
     QTest::addColumn<int>("key");
@@ -415,8 +474,10 @@ private slots:
     // A text that is no date opens the calendar at today.
     QCOMPARE(form->Calendar()->CalDate(), QDate(2024, 6, 12));
     QTest::mouseClick(form->Calendar()->NextButton(), Qt::LeftButton);
+    QSignalSpy entered(field, &TKSWDatePickerEdit::OnDateEntered);
     QTest::mouseClick(form->Calendar()->Item(3), Qt::LeftButton);
     QCOMPARE(field->Text(), QStringLiteral("03.07.2024"));
+    QCOMPARE(entered.size(), 1);  // a chosen day acts at once
     QVERIFY(!field->CalendarShown());
     QVERIFY(changes.size() >= 1);
 
@@ -454,6 +515,34 @@ private slots:
     field->HideCalendar();
   }
 
+  void closingClickActsWhereItLands()
+  {
+    // A click elsewhere closes the calendar and still acts: here on another field's button, which
+    // opens that field's calendar.
+    QWidget window;
+    window.resize(400, 300);
+    auto *field = new TKSWDatePickerEdit(&window);
+    field->setGeometry(10, 10, 120, 24);
+    auto *other = new TKSWDatePickerEdit(&window);
+    other->setGeometry(250, 10, 120, 24);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy otherClicks(other, &TKSWDatePickerEdit::OnClickBtn);
+    QTest::mouseClick(field->Button(), Qt::LeftButton, {}, QPoint(5, 5));
+    TCalendarForm *form = field->CalendarForm();
+    QVERIFY(form);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // The press reaches the pop-up, which has the mouse; the release, once it is gone, the window below.
+    const QPoint global = other->Button()->mapToGlobal(QPoint(5, 5));
+    QTest::mousePress(form->windowHandle(), Qt::LeftButton, {}, form->mapFromGlobal(global));
+    QTRY_VERIFY(!field->CalendarShown());
+    QCoreApplication::processEvents();
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, window.mapFromGlobal(global));
+    QTRY_COMPARE(otherClicks.size(), 1);
+    QVERIFY(other->CalendarShown());
+    other->HideCalendar();
+  }
+
   // --- accessibility ------------------------------------------------------------------------
 
   void accessibility()
@@ -481,10 +570,32 @@ private slots:
     QCOMPARE(cell->text(QAccessible::Value), QStringLiteral("01.05.2008"));
     QVERIFY(!cell->state().selected);
     QVERIFY(QAccessible::queryAccessibleInterface(calendar->Item(20))->state().selected);
-    // A screen reader's press chooses the day.
+    // A screen reader's press chooses the day; the action is listed, as AT-SPI offers what is listed.
     QVERIFY(cell->actionInterface());
+    QCOMPARE(cell->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+    QCOMPARE(cell->text(QAccessible::Name).contains(QAccessibleActionInterface::pressAction()), false);
     cell->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(calendar->CalDate(), QDate(2008, 5, 1));
+
+    // Every part that acts on a click offers the press.
+    QList<QWidget *> pressable{field->Button(), calendar->NextButton(), calendar->BackButton(), calendar->TodayLink()};
+    calendar->SetQuickChangeMode(qcMonths);
+    pressable << calendar->QuickChange()->Labels().first();
+    for (QWidget *w : pressable)
+      QVERIFY2(QAccessible::queryAccessibleInterface(w)->actionInterface()->actionNames().contains(
+                 QAccessibleActionInterface::pressAction()),
+               w->metaObject()->className());
+    QAccessible::queryAccessibleInterface(calendar->QuickChange()->Labels().at(2))->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+    QCOMPARE(calendar->CalDate(), QDate(2008, 3, 1));
+    QAccessible::queryAccessibleInterface(calendar->NextButton())->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+    QCOMPARE(calendar->CalDate(), QDate(2008, 4, 1));
+    QAccessible::queryAccessibleInterface(field->Button())->actionInterface()->doAction(
+      QAccessibleActionInterface::pressAction());
+    QVERIFY(field->CalendarShown());
+    field->HideCalendar();
+    calendar->SetCalDate(QDate(2008, 5, 1));
 
     QAccessibleInterface *next = QAccessible::queryAccessibleInterface(calendar->NextButton());
     QCOMPARE(next->role(), QAccessible::Button);

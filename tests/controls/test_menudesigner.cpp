@@ -3,6 +3,7 @@
 #include "KSWMainMenu.h"
 #include "KSWMenuDesigner.h"
 #include "KSWMenuPaint.h"
+#include "KSWMenuStyle.h"
 #include "KSWPopupMenu.h"
 #include "KSWToolBar.h"
 #include "TestSupport.h"
@@ -60,6 +61,8 @@ private slots:
   void toolButtonLook_data();
   void toolButtonLook();
   void greyLuma();
+  void menusShareTheFallbackChain_data();
+  void menusShareTheFallbackChain();
   void accessibleNames();
 };
 
@@ -349,6 +352,45 @@ void TestMenuDesigner::toolButtonLook()
   QCOMPARE(image.pixelColor(b.left() + 2, b.top() + 3), panel);
   // The tool bar's bottom line runs under the buttons.
   QCOMPARE(image.pixelColor(b.left() + 2, toolbar.height() - 1), Rgb(0x7EA2CE));
+}
+
+void TestMenuDesigner::menusShareTheFallbackChain_data()
+{
+  QTest::addColumn<QString>("menu");
+  QTest::newRow("main menu asking for Segoe UI alone") << "main";
+  QTest::newRow("context menu with the system font") << "popup";
+  QTest::newRow("context menu with its own font") << "popupOwn";
+}
+
+void TestMenuDesigner::menusShareTheFallbackChain()
+{
+  // Where a face is missing every menu falls back the same way (the machine's fonts do not matter:
+  // the chain is what the menus ask for).
+  QFETCH(QString, menu);
+#ifdef Q_OS_WIN
+  if (menu == QLatin1String("popup"))
+    QSKIP("Windows gives the system's own menu font");
+#endif
+  const QStringList chain{"Segoe UI", "Tahoma", "Liberation Sans", "DejaVu Sans"};
+  QFont font;
+  if (menu == QLatin1String("main")) {
+    TKSWMainMenu bar;
+    bar.SetSystemFont(false);
+    QFont segoe(QStringLiteral("Segoe UI"));
+    segoe.setPixelSize(13);
+    bar.SetFont(segoe);
+    font = bar.MenuStyle()->MenuFont();
+    QCOMPARE(bar.font().families(), chain);
+  } else {
+    TKSWPopupMenu popup;
+    if (menu == QLatin1String("popupOwn")) {
+      popup.SetSystemFont(false);
+      popup.SetFont(KSWMenuDefaultFont());
+    }
+    font = popup.MenuStyle()->MenuFont();
+  }
+  QCOMPARE(font.families(), chain);
+  QCOMPARE(font.pixelSize(), 13);
 }
 
 void TestMenuDesigner::greyLuma()

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 int Extent(const QWidget &panel, TSnapAlign align)
@@ -27,6 +28,7 @@ private slots:
   void captionAddsItsHeight();
   void optionsPanelOfTheReportsView();
   void panelInLayout();
+  void collapsedBarShowsWhole();
   void barKeepsToItsEdge();
   void arrowPointsToTheNextChange();
   void accessibility();
@@ -190,6 +192,47 @@ void TestSnapLine::panelInLayout()
   QCOMPARE(panel->width(), 200);
   QCOMPARE(panel->minimumWidth(), 200);   // the panel's own limits are back
   QCOMPARE(content->width(), contentWidth);
+}
+
+void TestSnapLine::collapsedBarShowsWhole()
+{
+  // As the booking fields: content that cannot shrink above a bar along the bottom edge.
+  QWidget window;
+  auto *outer = new QVBoxLayout(&window);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *panel = new QWidget(&window);
+  panel->setFixedHeight(204);
+  outer->addWidget(panel);
+  outer->addStretch(1);
+  auto *inner = new QVBoxLayout(panel);
+  inner->setContentsMargins(0, 0, 0, 0);
+  inner->setSpacing(0);
+  auto *content = new QWidget(panel);
+  content->setMinimumHeight(150);
+  auto *hiddenBefore = new QWidget(panel);
+  hiddenBefore->hide();
+  auto *line = new TKSWSnapLine(panel);
+  line->SetAlignSnap(alBottom);
+  line->SetSnapSize(10);
+  inner->addWidget(content, 1);
+  inner->addWidget(hiddenBefore);
+  inner->addWidget(line);
+  window.resize(400, 400);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+  line->DoClick();
+  QCoreApplication::processEvents();
+  QCOMPARE(panel->height(), 10);
+  QCOMPARE(line->geometry(), QRect(0, 0, 400, 10));
+  QVERIFY(!content->isVisible());
+
+  line->DoClick();
+  QCoreApplication::processEvents();
+  QCOMPARE(panel->height(), 204);
+  QVERIFY(content->isVisible());
+  QVERIFY(!hiddenBefore->isVisible());  // what was hidden before stays hidden
+  QCOMPARE(line->geometry(), QRect(0, 194, 400, 10));
 }
 
 void TestSnapLine::barKeepsToItsEdge()

@@ -76,7 +76,10 @@ private slots:
       f.Panel_Optionen->ComboBox_Zeitraum->setCurrentIndex(5);
       QVERIFY(f.Panel_Optionen->Edit_Zeitraum_Vom->isEnabled());
       // "vom" after "bis": "bis" becomes one month after "vom".
-      f.Panel_Optionen->Edit_Zeitraum_Vom->SetText(QStringLiteral("15.02.2026"));
+      TKSWDatePickerEdit *vom = f.Panel_Optionen->Edit_Zeitraum_Vom;
+      vom->home(false);
+      QTest::keyClicks(vom, QStringLiteral("15022026"));
+      vom->FinishTyping();  // the pause after the last key
       QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
     }
     QCOMPARE(BerichtEinstellungen.Buchungsart, 3);
