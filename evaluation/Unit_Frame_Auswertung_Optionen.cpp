@@ -42,8 +42,9 @@ TAuswertungZeitraumPanel::TAuswertungZeitraumPanel(QWidget *parent) : QWidget(pa
   grid->addWidget(Label_Zeitraum_Bis, 2, 0);
   grid->addWidget(Edit_Zeitraum_Bis, 2, 1);
   connect(CheckBox_Zeitraum, &TVistaQuadCheckBox::clicked, this, &TAuswertungZeitraumPanel::CheckBox_ZeitraumClick);
-  connect(Edit_Zeitraum_Vom, &QLineEdit::textChanged, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &QLineEdit::textChanged, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
+  // Checked, corrected and drawn when a date is finished, never on a half-typed one.
+  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
+  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
   UpdateEnabled();
 }
 

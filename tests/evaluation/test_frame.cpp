@@ -206,8 +206,15 @@ private slots:
       QVERIFY(p->Edit_Zeitraum_Vom->isEnabled());
       QCOMPARE(f.Chart_Auswertung->SubTitle().Lines, QStringList{"vom 01.03.2025 bis 31.03.2025"});
       QCOMPARE(f.Series1->Point(0).Value, 1234.5);
-      // "vom" after "bis": "bis" moves to one month after "vom", and the chart is drawn again.
-      p->Edit_Zeitraum_Vom->SetText(QStringLiteral("15.04.2025"));
+      // "vom" typed after "bis": nothing happens while typing; when the date is finished "bis" moves
+      // to one month after "vom", and the chart is drawn again.
+      TKSWDatePickerEdit *vom = p->Edit_Zeitraum_Vom;
+      vom->home(false);
+      QTest::keyClicks(vom, QStringLiteral("1504202"));
+      QCOMPARE(p->Edit_Zeitraum_Bis->Text(), QStringLiteral("31.03.2025"));
+      QCOMPARE(f.Series1->Point(0).Value, 1234.5);
+      QTest::keyClicks(vom, QStringLiteral("5"));
+      vom->FinishTyping();  // the pause after the last key
       QCOMPARE(p->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.05.2025"));
       QCOMPARE(f.Series1->Point(0).Value, 0.0);
       QCOMPARE(f.Chart_Auswertung->SubTitle().Lines, QStringList{"vom 15.04.2025 bis 15.05.2025"});
