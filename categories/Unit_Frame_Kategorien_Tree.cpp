@@ -1,12 +1,5 @@
 #include "Unit_Frame_Kategorien_Tree.h"
 
-#include "Unit_NativeQuery.h"
-
-#include "Unit_Database.h"
-#include "Unit_Kategorien_Text.h"
-
-#include <QHash>
-
 int KategorieArtCodeOfTab(int tabIndex)
 {
   return tabIndex >= 0 && tabIndex <= 3 ? tabIndex + 1 : 0;
@@ -20,40 +13,4 @@ TKategorieArt KategorieArtOfTab(int tabIndex)
 int TabOfKategorieArt(TKategorieArt art)
 {
   return art == kaNone ? 0 : int(art);
-}
-
-QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
-{
-  // The kind code is the program's own number, not a value typed by anyone.
-  TNativeQuery q(db, QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(artCode));
-  const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
-  const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
-  const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));
-  QList<TKategorieZeile> zeilen;
-  while (q.Next())
-    zeilen.append({q.Text(iID), q.Text(iParent), q.Text(iName)});
-  return zeilen;
-}
-
-QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
-{
-  QList<TKategorieKnoten> baum;
-  // Main categories by identifier; the first one wins, as a search from the top would find it.
-  QHash<QString, int> hauptIndex;
-  for (const TKategorieZeile &z : zeilen) {
-    if (!IsBlank(z.UnterkatID))
-      continue;
-    if (!hauptIndex.contains(z.KategorieID))
-      hauptIndex.insert(z.KategorieID, int(baum.size()));
-    baum.append({TKategorieData{z.KategorieID, QString(), z.Bezeichnung}, {}});
-  }
-  for (const TKategorieZeile &z : zeilen) {
-    if (IsBlank(z.UnterkatID))
-      continue;
-    const auto it = hauptIndex.constFind(z.UnterkatID);
-    if (it == hauptIndex.constEnd())
-      continue;
-    baum[it.value()].Unterkategorien.append(TKategorieData{z.KategorieID, z.UnterkatID, z.Bezeichnung});
-  }
-  return baum;
 }

@@ -61,7 +61,7 @@ void TFrame_Kategorien::TabsControl_KategorienChange(QObject *Sender)
   const int art = KategorieArtCodeOfTab(tab);
   if (art < 1 || art > 4 || !FSQLConnection)
     return;
-  const QList<TKategorieKnoten> baum = BaueKategorieBaum(LadeKategorieZeilen(*FSQLConnection, art));
+  const QList<TKategorieKnoten> baum = LadeKategorieBaum(*FSQLConnection, art);
   // The items are made apart from the tree and handed over in one go.
   QList<QTreeWidgetItem *> items;
   items.reserve(baum.size());

@@ -101,6 +101,7 @@ private slots:
     b.Kategorie("KT000006", 1, "Zinsen");
     b.Kategorie("KT000007", 1, "Waise", "KT000099");
     b.Kategorie("KT000008", 2, "Kredit");
+    b.Kategorie("KT000009", 1, "Enkel", "KT000002");  // under a subcategory: left out, as in the tree
     TKategorieListen listen;
     listen.LadeAlle(b.db);
     QCOMPARE(listen.FAktivaListe.Texte(),
