@@ -5,10 +5,47 @@
 
 #include <QHash>
 
+namespace {
+// Takes the rows in name order and arranges them: main categories at once, subcategories after
+// the last row, under the first main category whose identifier equals their parent.
+class TBaumBauer {
+public:
+  void Zeile(const QString &id, const QString &parent, const QString &name)
+  {
+    if (!IsBlank(parent)) {
+      FUnter.append({id, parent, name});
+      return;
+    }
+    // The first main category with an identifier wins, as a search from the top would find it.
+    if (!FHauptIndex.contains(id))
+      FHauptIndex.insert(id, int(FBaum.size()));
+    FBaum.append({TKategorieData{id, QString(), name}, {}});
+  }
+
+  QList<TKategorieKnoten> Fertig()
+  {
+    for (const TKategorieZeile &z : std::as_const(FUnter)) {
+      // Only main categories are in the hash, so a row naming itself or a subcategory finds nothing.
+      const auto it = FHauptIndex.constFind(z.UnterkatID);
+      if (it != FHauptIndex.constEnd())
+        FBaum[it.value()].Unterkategorien.append(TKategorieData{z.KategorieID, z.UnterkatID, z.Bezeichnung});
+    }
+    return std::move(FBaum);
+  }
+
+private:
+  QList<TKategorieKnoten> FBaum;
+  QList<TKategorieZeile> FUnter;
+  QHash<QString, int> FHauptIndex;
+};
+
+const QString KategorienSql = QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC");
+}  // namespace
+
 QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
 {
   // The kind code is the program's own number, not a value typed by anyone.
-  TNativeQuery q(db, QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC").arg(artCode));
+  TNativeQuery q(db, KategorienSql.arg(artCode));
   const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
   const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
   const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));
@@ -20,30 +57,21 @@ QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
 
 QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
 {
-  QList<TKategorieKnoten> baum;
-  // Main categories by identifier; the first one wins, as a search from the top would find it.
-  QHash<QString, int> hauptIndex;
-  hauptIndex.reserve(zeilen.size());
-  for (const TKategorieZeile &z : zeilen) {
-    if (!IsBlank(z.UnterkatID))
-      continue;
-    if (!hauptIndex.contains(z.KategorieID))
-      hauptIndex.insert(z.KategorieID, int(baum.size()));
-    baum.append({TKategorieData{z.KategorieID, QString(), z.Bezeichnung}, {}});
-  }
-  for (const TKategorieZeile &z : zeilen) {
-    if (IsBlank(z.UnterkatID))
-      continue;
-    // Only main categories are in the hash, so a row naming itself or a subcategory finds nothing.
-    const auto it = hauptIndex.constFind(z.UnterkatID);
-    if (it == hauptIndex.constEnd())
-      continue;
-    baum[it.value()].Unterkategorien.append(TKategorieData{z.KategorieID, z.UnterkatID, z.Bezeichnung});
-  }
-  return baum;
+  TBaumBauer bauer;
+  for (const TKategorieZeile &z : zeilen)
+    bauer.Zeile(z.KategorieID, z.UnterkatID, z.Bezeichnung);
+  return bauer.Fertig();
 }
 
 QList<TKategorieKnoten> LadeKategorieBaum(Database &db, int artCode)
 {
-  return BaueKategorieBaum(LadeKategorieZeilen(db, artCode));
+  // The same arrangement as BaueKategorieBaum, straight from the statement without a list between.
+  TNativeQuery q(db, KategorienSql.arg(artCode));
+  const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
+  const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
+  const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));
+  TBaumBauer bauer;
+  while (q.Next())
+    bauer.Zeile(q.Text(iID), q.Text(iParent), q.Text(iName));
+  return bauer.Fertig();
 }
