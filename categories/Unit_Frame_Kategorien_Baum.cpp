@@ -166,8 +166,7 @@ void TKategorienBaum::TreeView_KategorienChange()
 
 bool TKategorienBaum::eventFilter(QObject *watched, QEvent *event)
 {
-  if (watched == TreeView_Kategorien->viewport()
-      && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick))
+  if (watched == TreeView_Kategorien->viewport() && event->type() == QEvent::MouseButtonPress)
     return TreeView_KategorienMouseDown(static_cast<QMouseEvent *>(event));
   return QWidget::eventFilter(watched, event);
 }

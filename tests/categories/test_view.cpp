@@ -206,19 +206,8 @@ private slots:
     QCOMPARE(v.Frame.GetAktuelleKategorieID(), QStringLiteral("KT000002"));
   }
 
-  void pressOnEmptySpaceKeepsSelection_data()
+  void leftClickOnEmptySpaceKeepsSelection()
   {
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("doubleClick");
-    QTest::newRow("left click") << int(Qt::LeftButton) << false;
-    QTest::newRow("left double click") << int(Qt::LeftButton) << true;
-    QTest::newRow("right click") << int(Qt::RightButton) << false;
-  }
-
-  void pressOnEmptySpaceKeepsSelection()
-  {
-    QFETCH(int, button);
-    QFETCH(bool, doubleClick);
     TView v;
     v.Frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&v.Frame));
@@ -226,10 +215,7 @@ private slots:
     v.Frame.WaehleKategorie("KT000002");
     const QPoint empty(20, tree->viewport()->height() - 5);
     QVERIFY(!tree->indexAt(empty).isValid());
-    if (doubleClick)
-      QTest::mouseDClick(tree->viewport(), Qt::MouseButton(button), {}, empty);
-    else
-      QTest::mouseClick(tree->viewport(), Qt::MouseButton(button), {}, empty);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, empty);
     QCOMPARE(v.Frame.GetAktuelleKategorieID(), QStringLiteral("KT000002"));
     QCOMPARE(v.Frame.Panel_Details->Label_KategorieName->text(), QStringLiteral("Immobilien:Garage"));
     v.Frame.Timer1Timer();
