@@ -9,7 +9,7 @@
 #include "Unit_Frame_Kategorien_Details.h"
 #include "Unit_Frame_Kategorien_Dokumente.h"
 #include "Unit_Frame_Kategorien_Teile.h"
-#include "Unit_Frame_Kategorien_Tree.h"
+#include "Unit_Kategorien_Tabs.h"
 #include "Unit_IniFile.h"
 #include "Unit_Kategorien_Icons.h"
 

@@ -8,7 +8,7 @@
 #include "Unit_DLG_Kategorie.h"
 #include "Unit_Frame_Kategorien_Host.h"
 #include "Unit_Frame_Kategorien_Teile.h"
-#include "Unit_Frame_Kategorien_Tree.h"
+#include "Unit_Kategorien_Tabs.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Delete.h"
 #include "Unit_Kategorien_Details.h"

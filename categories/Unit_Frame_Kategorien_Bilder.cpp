@@ -1,7 +1,7 @@
 #include "Unit_Frame_Kategorien_Bilder.h"
 
 #include "KSWPopupMenu.h"
-#include "Unit_BildImage.h"
+#include "Unit_Frame_BildImage.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_BildView.h"

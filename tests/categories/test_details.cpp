@@ -1,5 +1,5 @@
 #include "CategoriesFixture.h"
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 #include "Unit_Kategorien_Details.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "CategoriesFixture.h"
-#include "Unit_Frame_Kategorien_Tree.h"
+#include "Unit_Kategorien_Tabs.h"
 #include "Unit_Kategorien_Delete.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 #include "KSWDsgListView.h"
 #include "KSWRibbonTabsControl.h"
 #include "TestSupport.h"
-#include "Unit_BildImage.h"
+#include "Unit_Frame_BildImage.h"
 #include "Unit_DLG_BildView.h"
 #include "Unit_DLG_Dokument.h"
 #include "Unit_Frame_Kategorien.h"

@@ -1,4 +1,4 @@
-#include "Unit_Frame_Kategorien_Tree.h"
+#include "Unit_Kategorien_Tabs.h"
 
 int KategorieArtCodeOfTab(int tabIndex)
 {
