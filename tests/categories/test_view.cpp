@@ -278,8 +278,11 @@ private slots:
     v.Frame.OnKeyClicked(fkEdit);  // nothing selected: nothing happens
     v.Frame.OnKeyClicked(fkDelete);
     v.Frame.OnKeyClicked(fkEnter);
-    QTest::qWait(30);
+    // A modal editor would have been answered inside its own loop; one more look of the watch
+    // (its timer's slot, run now) finds no dialog either.
+    QVERIFY(QMetaObject::invokeMethod(watch, "timeout"));
     QCOMPARE(opened, 0);
+    QVERIFY(!QApplication::activeModalWidget());
     v.Frame.OnKeyClicked(fkNew);  // opens the editor without a selection
     QCOMPARE(opened, 1);
     QCOMPARE(title, QStringLiteral("Neue Kategorie | Aktiva"));
