@@ -15,7 +15,7 @@ private slots:
     TTestBook book;
     book.Kategorie("KT000001", "", 1, "Girokonto");
     book.Kategorie("KT000002", "", 1, "Sparbuch");
-    book.Buchung("BU000001", "KT000002", QStringLiteral("2500.00"));
+    book.BuchungBetrag("BU000001", "KT000002", QStringLiteral("2500.00"));
     LoescheKategorie(book.Db, "KT000002", false);
     QCOMPARE(book.Count("tab_buchungen", "Kategorie_ID='KT000002'"), 1);
     QString id;

@@ -38,7 +38,7 @@ private slots:
       const QString n = QString::fromLatin1(id).right(1);
       book.Bild("BD00000" + n, id);
       book.Dokument("DK00000" + n, id);
-      book.Buchung("BU00000" + n, id, "10.00");
+      book.BuchungBetrag("BU00000" + n, id, "10.00");
     }
 
     LoescheKategorie(book.Db, "KT000001", mitBuchungen);
@@ -58,7 +58,7 @@ private slots:
     TTestBook book;
     book.Kategorie("KT000001", "", 1, "Immobilien");
     book.Kategorie("KT000002", "KT000001", 1, "Garage");
-    book.Buchung("BU000001", "KT000001", "5.00");
+    book.BuchungBetrag("BU000001", "KT000001", "5.00");
     LoescheKategorie(book.Db, "KT000002", true);
     QCOMPARE(book.Count("tab_kategorien"), 1);
     QCOMPARE(book.Count("tab_buchungen"), 1);
@@ -72,7 +72,7 @@ private slots:
     book.Bild("BD000001", "KT000001");
     book.Bild("BD000002", "KT000002");
     book.Dokument("DK000001", "KT000002");
-    book.Buchung("BU000001", "KT000002", "5.00");
+    book.BuchungBetrag("BU000001", "KT000002", "5.00");
     // The last statement of the cascade fails after pictures, documents and bookings are gone.
     book.Db.Exec("CREATE TRIGGER no_delete BEFORE DELETE ON tab_kategorien BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
     const QString before = book.Snapshot();

@@ -43,8 +43,8 @@ void FillBook(TTestBook &book)
   book.Kategorie("KT000006", "", 3, "Gehalt");
   book.Kategorie("KT000007", "", 4, "Lebensmittel");
   book.Kategorie("KT000008", "KT000004", 1, "Fremd");  // parent of another kind: never shown
-  book.Buchung("BU000001", "KT000001", "1000.00");
-  book.Buchung("BU000002", "KT000002", "234.50");
+  book.BuchungBetrag("BU000001", "KT000001", "1000.00");
+  book.BuchungBetrag("BU000002", "KT000002", "234.50");
   book.Bild("BD000001", "KT000001");
   book.Dokument("DK000001", "KT000001");
   book.Dokument("DK000002", "KT000002");
