@@ -8,6 +8,7 @@
 #include "KSWTreeView.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Kategorien.h"
+#include "Unit_Frame_Kategorien_Baum.h"
 #include "Unit_SQL_Utils.h"
 
 #include <QApplication>
@@ -153,7 +154,7 @@ int main(int argc, char **argv)
     frame.SetKategorieArt(art);
     tabView << Ms(t);
   }
-  out << QStringLiteral("tab switch: view %1 ms, one raw read %2 ms, ratio %3 (target at most 3.0)")
+  out << QStringLiteral("tab switch: view %1 ms, one raw read %2 ms, ratio %3 (target at most 2.0)")
            .arg(Median(tabView), 0, 'f', 2).arg(Median(tabRaw), 0, 'f', 2)
            .arg(Median(tabView) / Median(tabRaw), 0, 'f', 2)
       << Qt::endl;
@@ -169,8 +170,8 @@ int main(int argc, char **argv)
       const TKategorieArt art = kinds[r % 4];
       frame.SetKategorieArt(art);
       // A main category of the shown kind, a different one each round.
-      QTreeWidget *tree = frame.TreeView_Kategorien;
-      tree->setCurrentItem(tree->topLevelItem((r * 37) % tree->topLevelItemCount()));
+      TKSWTreeView *tree = frame.Panel_Kategorien->TreeView_Kategorien;
+      tree->setCurrentIndex(tree->model()->index((r * 37) % tree->model()->rowCount(), 0));
       const QString id = frame.GetAktuelleKategorieID();
       frame.SetKategorieArt(art);
       QElapsedTimer t;

@@ -2,8 +2,8 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Kategorie_Liste.h"
 
-#include <QSqlQuery>
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
@@ -168,35 +168,13 @@ void TKategorieListe::Clear()
 void TKategorieListe::Lade(Database &db, int art)
 {
   Clear();
-  const QString k = QString::number(art);
-  {
-    QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=") + k
-                         + QStringLiteral(" ORDER BY Bezeichnung ASC"));
-    while (NextRow(q)) {
-      if (!q.value(QStringLiteral("Unterkat_ID")).toString().trimmed().isEmpty())
-        continue;
-      const QString name = q.value(QStringLiteral("Bezeichnung")).toString();
-      FEintraege.append({name, {q.value(QStringLiteral("Kategorie_ID")).toString(), QString(), name}});
-    }
+  for (const TKategorieKnoten &knoten : LadeKategorieBaum(db, art)) {
+    const QString &main = knoten.Daten.Bezeichnung;
+    FEintraege.append({main, knoten.Daten});
+    for (const TKategorieData &unter : knoten.Unterkategorien)
+      FEintraege.append({main + QStringLiteral(":") + unter.Bezeichnung, unter});
   }
-  {
-    QSqlQuery q = db.Run(QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=") + k
-                         + QStringLiteral(" ORDER BY Bezeichnung DESC"));
-    while (NextRow(q)) {
-      const QString main = q.value(QStringLiteral("Unterkat_ID")).toString();
-      if (main.trimmed().isEmpty())
-        continue;
-      int p = 0;
-      while (p < FEintraege.size() && FEintraege.at(p).Data.KategorieID != main)
-        ++p;
-      // A subcategory whose main category is missing is left out.
-      if (p == FEintraege.size())
-        continue;
-      const QString name = q.value(QStringLiteral("Bezeichnung")).toString();
-      FEintraege.insert(p + 1, {FEintraege.at(p).Text + QStringLiteral(":") + name,
-                                {q.value(QStringLiteral("Kategorie_ID")).toString(), main, name}});
-    }
-  }
+  FIndex.reserve(FEintraege.size());
   for (int i = FEintraege.size() - 1; i >= 0; --i)
     FIndex.insert(FEintraege.at(i).Data.KategorieID, i);
 }

@@ -3,7 +3,7 @@
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMemo.h"
 #include "Unit_CommandGuard.h"
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Text.h"
 

@@ -1,18 +1,54 @@
-// The picture strip of the categories view.
+#include "Unit_Frame_Kategorien_Bilder.h"
 
 #include "KSWPopupMenu.h"
+#include "Unit_Frame_BildImage.h"
 #include "Unit_BusyCursor.h"
-#include "Unit_BildImage.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_BildView.h"
-#include "Unit_Frame_Kategorien.h"
+#include "Unit_Frame_Kategorien_Host.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Bilder.h"
+#include "Unit_Kategorien_Icons.h"
 
+#include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
-void TFrame_Kategorien::BildHinzufuegen()
+TKategorienBilder::TKategorienBilder(TKategorienHost *host, TKSWMenuDesigner *designer, QWidget *parent)
+  : QWidget(parent), FHost(host)
+{
+  auto *box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  ScrollBox_Bilder = new QScrollArea(this);
+  ScrollBox_Bilder->setFrameShape(QFrame::NoFrame);
+  ScrollBox_Bilder->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ScrollBox_Bilder->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ScrollBox_Bilder->horizontalScrollBar()->setTracking(true);
+  ScrollBox_Bilder->setWidgetResizable(false);
+  auto *strip = new QWidget;
+  strip->setAutoFillBackground(true);
+  QPalette pal = strip->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  strip->setPalette(pal);
+  strip->resize(8, 136);
+  ScrollBox_Bilder->setWidget(strip);
+  ScrollBox_Bilder->viewport()->setPalette(pal);
+  ScrollBox_Bilder->viewport()->setAutoFillBackground(true);
+  box->addWidget(ScrollBox_Bilder);
+
+  PopupMenu_Bilder = new TKSWPopupMenu(this);
+  PopupMenu_Bilder->SetMenuDesigner(designer);
+  PM_Bilder_Add = PopupMenu_Bilder->addAction(KategorienIconAdd(), QStringLiteral("&Neues Bild hinzufügen"));
+  PM_Bilder_View = PopupMenu_Bilder->addAction(KategorienIconView(), QStringLiteral("&Bildbetrachter öffnen"));
+  PopupMenu_Bilder->addSeparator();
+  PM_Bilder_Delete = PopupMenu_Bilder->addAction(KategorienIconDelete(), QStringLiteral("Bild &entfernen"));
+  connect(PM_Bilder_Add, &QAction::triggered, this, Guarded(this, &TKategorienBilder::BildHinzufuegen));
+  connect(PM_Bilder_View, &QAction::triggered, this, Guarded(this, &TKategorienBilder::PM_Bilder_ViewClick));
+  connect(PM_Bilder_Delete, &QAction::triggered, this, Guarded(this, &TKategorienBilder::PM_Bilder_DeleteClick));
+}
+
+void TKategorienBilder::BildHinzufuegen()
 {
   TFileDialogRequest request;
   request.DialogKind = TFileDialogRequest::Open;
@@ -27,7 +63,7 @@ void TFrame_Kategorien::BildHinzufuegen()
     TBusyCursor busy;  // a picture of thousands of megapixels takes seconds to decode
     jpeg = BildKodieren(LadeJpegDatei(datei));
   }
-  switch (BildSpeichern(*FSQLConnection, GetAktuelleKategorieID(), jpeg)) {
+  switch (BildSpeichern(*FHost->Connection(), FHost->GetAktuelleKategorieID(), jpeg)) {
   case TBildSpeichern::Gespeichert:
     LadeBilder();
     return;
@@ -40,7 +76,7 @@ void TFrame_Kategorien::BildHinzufuegen()
   ShowError(QStringLiteral("Bild konnte nicht gespeichert werden!"));
 }
 
-void TFrame_Kategorien::LeereBilder()
+void TKategorienBilder::LeereBilder()
 {
   // The tile whose menu is open may still be on the call stack, so tiles go later.
   for (TBildImage *tile : std::as_const(FBildImage)) {
@@ -52,14 +88,15 @@ void TFrame_Kategorien::LeereBilder()
     strip->resize(8, strip->height());
 }
 
-void TFrame_Kategorien::LadeBilder()
+void TKategorienBilder::LadeBilder()
 {
   LeereBilder();
   ScrollBox_Bilder->horizontalScrollBar()->setValue(0);
-  const QString id = GetAktuelleKategorieID();
-  if (id.trimmed().isEmpty() || !FSQLConnection)
+  const QString id = FHost->GetAktuelleKategorieID();
+  Database *db = FHost->Connection();
+  if (id.trimmed().isEmpty() || !db)
     return;
-  const QList<TBildZeile> zeilen = LadeBildZeilen(*FSQLConnection, id);
+  const QList<TBildZeile> zeilen = LadeBildZeilen(*db, id);
   QWidget *strip = ScrollBox_Bilder->widget();
   int x = 8;
   for (const TBildZeile &zeile : zeilen) {
@@ -69,8 +106,8 @@ void TFrame_Kategorien::LadeBilder()
     tile->SetKategorieID(id);
     tile->SetBeschreibung(zeile.Beschreibung);
     tile->SetBild(BildDekodieren(zeile.Bild));
-    connect(tile, &TBildImage::Click, this, Guarded(this, &TFrame_Kategorien::BildAnzeigen));
-    connect(tile, &TBildImage::PopupRequested, this, Guarded(this, &TFrame_Kategorien::ShowBilderPopup));
+    connect(tile, &TBildImage::Click, this, Guarded(this, &TKategorienBilder::BildAnzeigen));
+    connect(tile, &TBildImage::PopupRequested, this, Guarded(this, &TKategorienBilder::ShowBilderPopup));
     tile->show();
     FBildImage.append(tile);
     x += tile->width() + 4;
@@ -78,36 +115,36 @@ void TFrame_Kategorien::LadeBilder()
   strip->resize(qMax(8, x + 4), 8 + BildKachelHoehe + 8);
 }
 
-void TFrame_Kategorien::ShowBilderPopup(TBildImage *tile, const QPoint &globalPos)
+void TKategorienBilder::ShowBilderPopup(TBildImage *tile, const QPoint &globalPos)
 {
   FPopupBild = tile;
   PopupMenu_Bilder->exec(globalPos);
 }
 
-void TFrame_Kategorien::BildAnzeigen(TBildImage *aBildImage)
+void TKategorienBilder::BildAnzeigen(TBildImage *aBildImage)
 {
   if (!aBildImage)
     return;
   QPointer<TBildImage> tile(aBildImage);
-  TDLG_BildView dlg(this, FSQLConnection, tile->BildID(), tile->Beschreibung(), tile->Bild());
+  TDLG_BildView dlg(this, FHost->Connection(), tile->BildID(), tile->Beschreibung(), tile->Bild());
   dlg.exec();
   // The typed text becomes the hint, saved or not, until the strip is built again.
   if (tile)
     tile->SetBeschreibung(dlg.GetBeschreibung());
 }
 
-void TFrame_Kategorien::PM_Bilder_ViewClick()
+void TKategorienBilder::PM_Bilder_ViewClick()
 {
   if (FPopupBild)
     BildAnzeigen(FPopupBild);
 }
 
-void TFrame_Kategorien::PM_Bilder_DeleteClick()
+void TKategorienBilder::PM_Bilder_DeleteClick()
 {
   if (!FPopupBild || FPopupBild->BildID().trimmed().isEmpty())
     return;
   if (!AskYesNo(QStringLiteral("Soll das Bild wirklich gelöscht werden?")))
     return;
-  BildLoeschen(*FSQLConnection, FPopupBild->BildID());
+  BildLoeschen(*FHost->Connection(), FPopupBild->BildID());
   LadeBilder();
 }

@@ -1,16 +1,19 @@
-// The document list of the categories view.
+#include "Unit_Frame_Kategorien_Dokumente.h"
 
 #include "KSWDsgListView.h"
+#include "KSW_Shell.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DLG_Dokument.h"
 #include "Unit_Database.h"
-#include "Unit_Frame_Kategorien.h"
+#include "Unit_Frame_Kategorien_Host.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Dokumente.h"
-#include "KSW_Shell.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 namespace {
 // A name of hundreds of characters, shortened in the middle so the message stays readable.
@@ -21,26 +24,63 @@ QString KurzerName(const QString &name)
 }
 }  // namespace
 
-void TFrame_Kategorien::LeereDokumente()
+TKategorienDokumente::TKategorienDokumente(TKategorienHost *host, QWidget *parent) : QWidget(parent), FHost(host)
+{
+  auto *box = new QVBoxLayout(this);
+  box->setContentsMargins(0, 0, 0, 0);
+  ListView_Dokumente = new TKSWDsgListView(this);
+  ListView_Dokumente->SetIndexDraw(true);
+  ListView_Dokumente->SetGridLines(true);
+  ListView_Dokumente->SetListViewStyle(dsFlat);
+  ListView_Dokumente->SetSortStyle(sAlphaNum);
+  ListView_Dokumente->AddColumn(QString(), 30);
+  ListView_Dokumente->AddColumn(QStringLiteral("Name"), 200);
+  ListView_Dokumente->AddColumn(QStringLiteral("Datei"), 200);
+  ListView_Dokumente->header()->setStretchLastSection(true);
+  ListView_Dokumente->installEventFilter(this);
+  connect(ListView_Dokumente, &QTreeWidget::itemDoubleClicked, this,
+          Guarded(this, &TKategorienDokumente::ListView_DokumenteDblClick));
+  box->addWidget(ListView_Dokumente);
+}
+
+bool TKategorienDokumente::eventFilter(QObject *watched, QEvent *event)
+{
+  if (watched == ListView_Dokumente && event->type() == QEvent::KeyPress)
+    return ListView_DokumenteKeyDown(static_cast<QKeyEvent *>(event));
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TKategorienDokumente::HatAuswahl() const
+{
+  return !ListView_Dokumente->selectedItems().isEmpty();
+}
+
+int TKategorienDokumente::Anzahl() const
+{
+  return ListView_Dokumente->ItemCount();
+}
+
+void TKategorienDokumente::LeereDokumente()
 {
   ListView_Dokumente->clear();
   FDokumentDaten.clear();
 }
 
-void TFrame_Kategorien::LadeDokumente()
+void TKategorienDokumente::LadeDokumente()
 {
   LeereDokumente();
-  const QString id = GetAktuelleKategorieID();
-  if (id.trimmed().isEmpty() || !FSQLConnection)
+  const QString id = FHost->GetAktuelleKategorieID();
+  Database *db = FHost->Connection();
+  if (id.trimmed().isEmpty() || !db)
     return;
-  for (const TDokumentZeile &zeile : LadeDokumentZeilen(*FSQLConnection, id)) {
+  for (const TDokumentZeile &zeile : LadeDokumentZeilen(*db, id)) {
     ListView_Dokumente->AddItem(QString(), {zeile.Bezeichnung, DokumentDateiName(zeile.Datei)},
                                 int(FDokumentDaten.size()));
     FDokumentDaten.append(TDokumentData{zeile.DokumentID, zeile.Datei});
   }
 }
 
-const TDokumentData *TFrame_Kategorien::SelectedDokument() const
+const TDokumentData *TKategorienDokumente::SelectedDokument() const
 {
   const QList<QTreeWidgetItem *> selected = ListView_Dokumente->selectedItems();
   if (selected.isEmpty())
@@ -53,19 +93,19 @@ const TDokumentData *TFrame_Kategorien::SelectedDokument() const
   return &FDokumentDaten.at(index);
 }
 
-QString TFrame_Kategorien::GetAktuelleDokumentID() const
+QString TKategorienDokumente::GetAktuelleDokumentID() const
 {
   const TDokumentData *data = SelectedDokument();
   return data ? data->DokumentID : QString();
 }
 
-QString TFrame_Kategorien::GetAktuelleDokumentDatei() const
+QString TKategorienDokumente::GetAktuelleDokumentDatei() const
 {
   const TDokumentData *data = SelectedDokument();
   return data ? data->Datei : QString();
 }
 
-bool TFrame_Kategorien::WaehleDokument(const QString &aDokumentID)
+bool TKategorienDokumente::WaehleDokument(const QString &aDokumentID)
 {
   for (int i = 0; i < ListView_Dokumente->ItemCount(); ++i) {
     QTreeWidgetItem *item = ListView_Dokumente->Item(i);
@@ -79,29 +119,29 @@ bool TFrame_Kategorien::WaehleDokument(const QString &aDokumentID)
   return false;
 }
 
-void TFrame_Kategorien::DokumentBearbeiten(const QString &aDokumentID)
+void TKategorienDokumente::DokumentBearbeiten(const QString &aDokumentID)
 {
-  const QString id = GetAktuelleKategorieID();
+  const QString id = FHost->GetAktuelleKategorieID();
   if (id.trimmed().isEmpty())
     return;
-  TDLG_Dokument dlg(nullptr, FSQLConnection, aDokumentID, id);
+  TDLG_Dokument dlg(nullptr, FHost->Connection(), aDokumentID, id);
   if (dlg.exec() != QDialog::Accepted)
     return;
   LadeDokumente();
   WaehleDokument(dlg.GetDokumentID());
 }
 
-void TFrame_Kategorien::TB_Dokumente_EditClick()
+void TKategorienDokumente::TB_Dokumente_EditClick()
 {
   const QString id = GetAktuelleDokumentID();
   if (!id.isEmpty())
     DokumentBearbeiten(id);
 }
 
-bool TFrame_Kategorien::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
+bool TKategorienDokumente::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
 {
   QString ziel;
-  switch (DokumentKopieSchreiben(*FSQLConnection, aDokumentID, DocumentsPath, ziel)) {
+  switch (DokumentKopieSchreiben(*FHost->Connection(), aDokumentID, DocumentsPath, ziel)) {
   case TDokumentKopie::Geschrieben:
     ShellOpen(ziel);
     return true;
@@ -126,7 +166,7 @@ bool TFrame_Kategorien::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
   return false;
 }
 
-void TFrame_Kategorien::ListView_DokumenteDblClick()
+void TKategorienDokumente::ListView_DokumenteDblClick()
 {
   const QString id = GetAktuelleDokumentID();
   if (id.trimmed().isEmpty())
@@ -157,10 +197,10 @@ void TFrame_Kategorien::ListView_DokumenteDblClick()
   }
 }
 
-bool TFrame_Kategorien::DokumentLoeschen(const QString &aDokumentID, bool aMeldung)
+bool TKategorienDokumente::DokumentLoeschen(const QString &aDokumentID, bool aMeldung)
 {
   try {
-    LoescheDokument(*FSQLConnection, aDokumentID);
+    LoescheDokument(*FHost->Connection(), aDokumentID);
   } catch (const DatabaseError &) {
     if (aMeldung)
       ShowError(QStringLiteral("Das Dokument konnte nicht gelöscht werden!"));
@@ -170,7 +210,7 @@ bool TFrame_Kategorien::DokumentLoeschen(const QString &aDokumentID, bool aMeldu
   return true;
 }
 
-void TFrame_Kategorien::TB_Dokumente_DeleteClick()
+void TKategorienDokumente::TB_Dokumente_DeleteClick()
 {
   const QString id = GetAktuelleDokumentID();
   if (id.trimmed().isEmpty())
@@ -179,12 +219,12 @@ void TFrame_Kategorien::TB_Dokumente_DeleteClick()
     DokumentLoeschen(id, true);
 }
 
-void TFrame_Kategorien::TB_Dokumente_ExploreClick()
+void TKategorienDokumente::TB_Dokumente_ExploreClick()
 {
   ShellExplore(DocumentsPath);
 }
 
-bool TFrame_Kategorien::ListView_DokumenteKeyDown(QKeyEvent *event)
+bool TKategorienDokumente::ListView_DokumenteKeyDown(QKeyEvent *event)
 {
   switch (event->key()) {
   case Qt::Key_Return:

@@ -82,10 +82,9 @@ QPixmap TransparentByCorner(const QPixmap &pix)
 }  // namespace
 
 TKSWTreeView::TKSWTreeView(QWidget *parent)
-  : QTreeWidget(parent)
+  : QTreeView(parent)
 {
   setHeaderHidden(true);
-  setColumnCount(1);
   setItemDelegate(new TTreeRowDelegate(this));
   setRootIsDecorated(false);
   setIndentation(19);
@@ -108,19 +107,6 @@ TKSWTreeView::TKSWTreeView(QWidget *parent)
   FOpen = Folder(true);
   FLeaf = Page(false);
   FLeafSelected = Page(true);
-}
-
-QTreeWidgetItem *TKSWTreeView::AddNode(QTreeWidgetItem *parent, const QString &text, const QVariant &data)
-{
-  auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-  item->setText(0, text);
-  item->setData(0, Qt::UserRole, data);
-  return item;
-}
-
-QVariant TKSWTreeView::NodeData(const QTreeWidgetItem *item)
-{
-  return item ? item->data(0, Qt::UserRole) : QVariant();
 }
 
 void TKSWTreeView::SetShowImages(bool on)
@@ -192,7 +178,7 @@ void TKSWTreeView::drawRow(QPainter *painter, const QStyleOptionViewItem &option
 
 bool TKSWTreeView::event(QEvent *e)
 {
-  const bool result = QTreeWidget::event(e);
+  const bool result = QTreeView::event(e);
   if (e->type() == QEvent::Paint)
     PaintWidgetBorder(this, FColors.BorderColor);
   return result;
@@ -201,23 +187,24 @@ bool TKSWTreeView::event(QEvent *e)
 void TKSWTreeView::keyPressEvent(QKeyEvent *e)
 {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-  QTreeWidgetItem *item = currentItem();
-  if (item && item->childCount() > 0 && (e->key() == Qt::Key_Space || (enter && item->isSelected()))) {
-    item->setExpanded(!item->isExpanded());
+  const QModelIndex item = currentIndex();
+  if (item.isValid() && model()->hasChildren(item)
+      && (e->key() == Qt::Key_Space || (enter && selectionModel()->isSelected(item)))) {
+    setExpanded(item, !isExpanded(item));
     e->accept();
     return;
   }
-  QTreeWidget::keyPressEvent(e);
+  QTreeView::keyPressEvent(e);
 }
 
 void TKSWTreeView::focusInEvent(QFocusEvent *e)
 {
-  QTreeWidget::focusInEvent(e);
+  QTreeView::focusInEvent(e);
   viewport()->update();
 }
 
 void TKSWTreeView::focusOutEvent(QFocusEvent *e)
 {
-  QTreeWidget::focusOutEvent(e);
+  QTreeView::focusOutEvent(e);
   viewport()->update();
 }

@@ -1,20 +1,17 @@
 #pragma once
-// Styled tree view: whole-row gradient selection (also without focus), node pictures, a one-pixel
-// border, read-only. No expand buttons or lines are drawn; Space, or Enter on the selected node,
-// opens and closes a node with children. Each node carries one data object (Qt::UserRole).
+// Styled tree view over any item model: whole-row gradient selection (also without focus), node
+// pictures, a one-pixel border, read-only. No expand buttons or lines are drawn; Space, or Enter on
+// the selected node, opens and closes a node with children. A node's text is its display role.
 
 #include "KSWTreeViewColors.h"
 
 #include <QPixmap>
-#include <QTreeWidget>
+#include <QTreeView>
 
-class TKSWTreeView : public QTreeWidget {
+class TKSWTreeView : public QTreeView {
   Q_OBJECT
 public:
   explicit TKSWTreeView(QWidget *parent = nullptr);
-
-  QTreeWidgetItem *AddNode(QTreeWidgetItem *parent, const QString &text, const QVariant &data = QVariant());
-  static QVariant NodeData(const QTreeWidgetItem *item);
 
   bool ShowImages() const { return FShowImages; }
   void SetShowImages(bool on);

@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -222,16 +223,20 @@ TKSWTreeView *CategoryTree(const TTreeViewColors &colors, QWidget *parent)
 {
   auto *tree = new TKSWTreeView(parent);
   tree->SetTreeViewColors(colors);
-  QTreeWidgetItem *konten = tree->AddNode(nullptr, QStringLiteral("Konten"));
-  tree->AddNode(konten, QStringLiteral("Girokonto"));
-  QTreeWidgetItem *selected = tree->AddNode(konten, QStringLiteral("Sparbuch"));
-  tree->AddNode(konten, QStringLiteral("Tagesgeld"));
-  QTreeWidgetItem *haus = tree->AddNode(nullptr, QStringLiteral("Haus"));
-  tree->AddNode(haus, QStringLiteral("Grundstück"));
-  tree->AddNode(nullptr, QStringLiteral("Wertpapiere"));
-  tree->AddNode(tree->topLevelItem(2), QStringLiteral("Aktien"));
-  tree->expandItem(konten);
-  tree->setCurrentItem(selected);
+  auto *model = new QStandardItemModel(tree);
+  auto *konten = new QStandardItem(QStringLiteral("Konten"));
+  auto *selected = new QStandardItem(QStringLiteral("Sparbuch"));
+  konten->appendRows({new QStandardItem(QStringLiteral("Girokonto")), selected, new QStandardItem(QStringLiteral("Tagesgeld"))});
+  auto *haus = new QStandardItem(QStringLiteral("Haus"));
+  haus->appendRow(new QStandardItem(QStringLiteral("Grundstück")));
+  auto *papiere = new QStandardItem(QStringLiteral("Wertpapiere"));
+  papiere->appendRow(new QStandardItem(QStringLiteral("Aktien")));
+  model->appendRow(konten);
+  model->appendRow(haus);
+  model->appendRow(papiere);
+  tree->setModel(model);
+  tree->expand(konten->index());
+  tree->setCurrentIndex(selected->index());
   tree->setFixedSize(200, 170);
   return tree;
 }

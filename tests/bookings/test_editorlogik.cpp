@@ -60,7 +60,7 @@ private slots:
     TTestBook b;
     QString id;
     const TBuchungEingabe e{"05.03.2024", 3, "Miete", "KT000001", "", getippt};
-    QCOMPARE(SpeichereBuchungDB(b.db, id, e), TSpeichernErgebnis::Gespeichert);
+    QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QCOMPARE(id, QStringLiteral("BU000001"));
     QCOMPARE(b.Wert("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID=?", {id}), gespeichert);
     QCOMPARE(BetragAnzeige(gespeichert), angezeigt);
@@ -71,11 +71,11 @@ private slots:
     TTestBook b;
     QString id;
     TBuchungEingabe e{"05.03.2024", 1, "Zoll \"alt\"", "KT000002", "R-1", "12,5"};
-    QCOMPARE(SpeichereBuchungDB(b.db, id, e), TSpeichernErgebnis::Gespeichert);
+    QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QString second;
-    QCOMPARE(SpeichereBuchungDB(b.db, second, e), TSpeichernErgebnis::Gespeichert);
+    QCOMPARE(SpeichereBuchungDB(b.Db, second, e), TSpeichernErgebnis::Gespeichert);
     QCOMPARE(second, QStringLiteral("BU000002"));
-    const TRows rows = b.db.Select("SELECT Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag,Nummer,Steuer "
+    const TRows rows = b.Db.Select("SELECT Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag,Nummer,Steuer "
                                    "FROM tab_buchungen WHERE Buchungs_ID='BU000001'");
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.at(0).at(0).toString(), QStringLiteral("KT000002"));
@@ -91,22 +91,22 @@ private slots:
     e.Datum = QStringLiteral("  .  .    ");
     e.Beleg = QString();
     e.ArtIndex = 3;
-    QCOMPARE(SpeichereBuchungDB(b.db, id, e), TSpeichernErgebnis::Gespeichert);
+    QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QCOMPARE(id, QStringLiteral("BU000001"));
-    QVERIFY(b.db.Value("SELECT Datum FROM tab_buchungen WHERE Buchungs_ID='BU000001'").isNull());
+    QVERIFY(b.Db.Value("SELECT Datum FROM tab_buchungen WHERE Buchungs_ID='BU000001'").isNull());
     QCOMPARE(b.Wert("SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QString(""));
-    QVERIFY(!b.db.Value("SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000001'").isNull());
+    QVERIFY(!b.Db.Value("SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000001'").isNull());
     QCOMPARE(b.Wert("SELECT Buchungsart FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QStringLiteral("4"));
     QCOMPARE(b.Wert("SELECT Datum FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("2024-03-05"));
 
     e.KategorieID.clear();
-    QCOMPARE(SpeichereBuchungDB(b.db, id, e), TSpeichernErgebnis::KeineKategorie);
+    QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::KeineKategorie);
 
-    QVERIFY(!LoescheBuchungDB(b.db, QStringLiteral("  ")));
-    QVERIFY(LoescheBuchungDB(b.db, QStringLiteral("BU000001")));
+    QVERIFY(!LoescheBuchungDB(b.Db, QStringLiteral("  ")));
+    QVERIFY(LoescheBuchungDB(b.Db, QStringLiteral("BU000001")));
     QCOMPARE(b.Wert("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("1"));
-    b.db.Exec("DROP TABLE tab_buchungen");
-    QVERIFY(!LoescheBuchungDB(b.db, QStringLiteral("BU000002")));
+    b.Db.Exec("DROP TABLE tab_buchungen");
+    QVERIFY(!LoescheBuchungDB(b.Db, QStringLiteral("BU000002")));
   }
 
   void amountKeys_data()

@@ -51,7 +51,7 @@ class TestFrame : public QObject {
     frame->show();
     QApplication::setActiveWindow(frame.get());
     QVERIFY(QTest::qWaitForWindowActive(frame.get()));
-    frame->FSQLConnection = &book->db;
+    frame->FSQLConnection = &book->Db;
     frame->LadeBuchungsListen();
     frame->LadeBuchungen();
     frame->UpdateAuswertung();
@@ -88,9 +88,9 @@ private slots:
     BuchungenEinstellungen = TBuchungenEinstellungen();
     BuchungenEinstellungen.Ansicht = 0;
     book = std::make_unique<TTestBook>();
-    book->Kategorie("KT000001", 1, "Konten");
-    book->Kategorie("KT000002", 1, "Girokonto", "KT000001");
-    book->Kategorie("KT000003", 4, "Wohnen");
+    book->Kategorie("KT000001", "", 1, "Konten");
+    book->Kategorie("KT000002", "KT000001", 1, "Girokonto");
+    book->Kategorie("KT000003", "", 4, "Wohnen");
     book->Buchung("BU000001", "KT000002", "2024-01-05", 1, "Gehalt", "1500.00", "G-1");
     book->Buchung("BU000002", "KT000003", "2024-02-01", 4, "Miete Februar", "800");
     book->Buchung("BU000003", "KT000002", "2024-03-05", 1, "Abbuchung", "-200.50");
@@ -126,7 +126,7 @@ private slots:
     Shot(frame->Panel_Chart, QStringLiteral("bookings_chart"));
 
     // An empty book: the title row and the entry row, nothing to print or export.
-    book->db.Exec("DELETE FROM tab_buchungen");
+    book->Db.Exec("DELETE FROM tab_buchungen");
     frame->LadeBuchungen();
     frame->Timer1Timer();
     QCOMPARE(model()->rowCount(), 1);

@@ -23,7 +23,7 @@ class TestListe : public QObject {
   void FillSearchBook()
   {
     book = std::make_unique<TTestBook>();
-    book->Kategorie("KT000001", 4, "Wohnen");
+    book->Kategorie("KT000001", "", 4, "Wohnen");
     book->Buchung("BU000001", "KT000001", "2024-05-03", 4, "Miete Mai", "800", "R-1");
     book->Buchung("BU000002", "KT000001", "2024-06-03", 4, "Untermiete Juni", "200", "R-2");
     book->Buchung("BU000003", "KT000001", "2024-06-10", 4, "Zoll \"alt\" 50%", "20", "A_7");
@@ -108,7 +108,7 @@ private slots:
     f.Buchungsart = art;
     f.Ansicht = ansicht;
     f.Suche = suche;
-    model.Laden(book->db, BuchungenAnweisung(f, QDate(2024, 8, 1)));
+    model.Laden(book->Db, BuchungenAnweisung(f, QDate(2024, 8, 1)));
     QCOMPARE(IDs(model), erwartet);
     QCOMPARE(book->Wert("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("6"));
   }
@@ -116,16 +116,17 @@ private slots:
   void categoryListsInByteOrderWithSubcategories()
   {
     TTestBook b;
-    b.Kategorie("KT000001", 1, "Konten");
-    b.Kategorie("KT000002", 1, "Girokonto", "KT000001");
-    b.Kategorie("KT000003", 1, "Depot", "KT000001");
-    b.Kategorie("KT000004", 1, "auto");
-    b.Kategorie("KT000005", 1, "Äcker");
-    b.Kategorie("KT000006", 1, "Zinsen");
-    b.Kategorie("KT000007", 1, "Waise", "KT000099");
-    b.Kategorie("KT000008", 2, "Kredit");
+    b.Kategorie("KT000001", "", 1, "Konten");
+    b.Kategorie("KT000002", "KT000001", 1, "Girokonto");
+    b.Kategorie("KT000003", "KT000001", 1, "Depot");
+    b.Kategorie("KT000004", "", 1, "auto");
+    b.Kategorie("KT000005", "", 1, "Äcker");
+    b.Kategorie("KT000006", "", 1, "Zinsen");
+    b.Kategorie("KT000007", "KT000099", 1, "Waise");
+    b.Kategorie("KT000008", "", 2, "Kredit");
+    b.Kategorie("KT000009", "KT000002", 1, "Enkel");  // under a subcategory: left out, as in the tree
     TKategorieListen listen;
-    listen.LadeAlle(b.db);
+    listen.LadeAlle(b.Db);
     QCOMPARE(listen.FAktivaListe.Texte(),
              (QStringList{"Konten", "Konten:Depot", "Konten:Girokonto", "Zinsen", "auto", "Äcker"}));
     const TKategorieEintrag &giro = listen.FAktivaListe.At(2);
@@ -141,18 +142,18 @@ private slots:
   void rowCells()
   {
     TTestBook b;
-    b.Kategorie("KT000001", 1, "Konten");
-    b.Kategorie("KT000002", 1, "Girokonto", "KT000001");
-    b.Kategorie("KT000003", 4, "Wohnen");
+    b.Kategorie("KT000001", "", 1, "Konten");
+    b.Kategorie("KT000002", "KT000001", 1, "Girokonto");
+    b.Kategorie("KT000003", "", 4, "Wohnen");
     b.Buchung("BU000001", "KT000002", "2024-01-05", 1, "Gehalt", "1500.5", "G-1");
     b.Buchung("BU000002", "KT000003", "2024-01-06", 4, "Miete", "-20", "");
     b.Buchung("BU000003", "KT000077", "2024-01-07", 4, "ohne Kategorie", "x", "");
     b.Buchung("BU000004", "KT000001", "kaputt", 9, "fremde Art", "5", "");
     b.Buchung("BU000005", "KT000001", QString(), 1, "ohne Datum", "3", "");
     TKategorieListen listen;
-    listen.LadeAlle(b.db);
+    listen.LadeAlle(b.Db);
     TBuchungenModel model(&listen);
-    model.Laden(b.db, BuchungenAnweisung(TBuchungsFilter(), QDate(2024, 1, 1)));
+    model.Laden(b.Db, BuchungenAnweisung(TBuchungsFilter(), QDate(2024, 1, 1)));
     auto row = [&model](int r) {
       QStringList cells;
       for (int c = 0; c < spAnzahl; ++c)
@@ -204,14 +205,14 @@ private slots:
   void csvOfThreeBookingsHasFiveLines()
   {
     TTestBook b;
-    b.Kategorie("KT000001", 1, "Konten");
+    b.Kategorie("KT000001", "", 1, "Konten");
     b.Buchung("BU000001", "KT000001", "2024-01-05", 1, "Eins", "1", "");
     b.Buchung("BU000002", "KT000001", "2024-01-06", 2, "Zwei", "2", "");
     b.Buchung("BU000003", "KT000001", "2024-01-07", 1, "Drei", "3", "");
     TKategorieListen listen;
-    listen.LadeAlle(b.db);
+    listen.LadeAlle(b.Db);
     TBuchungenModel model(&listen);
-    model.Laden(b.db, BuchungenAnweisung(TBuchungsFilter(), QDate(2024, 1, 1)));
+    model.Laden(b.Db, BuchungenAnweisung(TBuchungsFilter(), QDate(2024, 1, 1)));
     const QList<QByteArray> lines = GridToCSV(model.ExportTabelle()).split('\n');
     QCOMPARE(lines.size(), 6);  // five lines, each ended by CR LF
     QCOMPARE(lines.at(0), QByteArray("\"Nr\";\"Buchungs-|Datum\";\"Buchungstext\";\"Kategorie\";\"Rechn-Nr.|Vertrag-Nr.\";"

@@ -41,7 +41,7 @@ private slots:
     f.Buchungsart = filter;
     f.Suche = suche;
     f.Ansicht = ansicht;
-    const TBuchungsSummen s = BerechneSummen(b.db, f, QDate(2025, 6, 1));
+    const TBuchungsSummen s = BerechneSummen(b.Db, f, QDate(2025, 6, 1));
     QCOMPARE((QStringList{s.Summe[1], s.Summe[2], s.Summe[3], s.Summe[4]}), summen);
     QStringList got;
     for (const TSummenScheibe &sl : s.Scheiben) {
@@ -67,7 +67,7 @@ private slots:
   void emptyBookGivesZeroSlices()
   {
     TTestBook b;
-    const TBuchungsSummen s = BerechneSummen(b.db, TBuchungsFilter(), QDate(2025, 6, 1));
+    const TBuchungsSummen s = BerechneSummen(b.Db, TBuchungsFilter(), QDate(2025, 6, 1));
     QCOMPARE(s.Scheiben.size(), 4);
     for (const TSummenScheibe &sl : s.Scheiben)
       QCOMPARE(sl.Wert, 0.0);

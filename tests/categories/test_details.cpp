@@ -1,5 +1,5 @@
 #include "CategoriesFixture.h"
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 #include "Unit_Kategorien_Details.h"
 
 #include <QtTest>
@@ -30,12 +30,12 @@ private slots:
     book.Kategorie("KT000002", "KT000001", 1, "Garage");
     book.Kategorie("KT000003", "", 1, "Konto");
     book.Kategorie("KT000004", "", 1, "Leer");
-    book.Buchung("BU000001", "KT000001", "60.00", "1999-01-01");  // every date counts
-    book.Buchung("BU000002", "KT000001", "40.00", "2030-12-31");
-    book.Buchung("BU000003", "KT000002", "100.00");
-    book.Buchung("BU000004", "KT000003", "1000.25");
-    book.Buchung("BU000005", "KT000003", "234.25");
-    book.Buchung("BU000006", "KT000004", QVariant());             // no amount
+    book.BuchungBetrag("BU000001", "KT000001", "60.00", "1999-01-01");  // every date counts
+    book.BuchungBetrag("BU000002", "KT000001", "40.00", "2030-12-31");
+    book.BuchungBetrag("BU000003", "KT000002", "100.00");
+    book.BuchungBetrag("BU000004", "KT000003", "1000.25");
+    book.BuchungBetrag("BU000005", "KT000003", "234.25");
+    book.BuchungBetrag("BU000006", "KT000004", QVariant());             // no amount
     QCOMPARE(GetGesamtwert(book.Db, id), expected);
   }
 

@@ -5,7 +5,7 @@
 #include "Unit_DLG_BildView.h"
 #include "Unit_DLG_Dokument.h"
 #include "Unit_DLG_Kategorie.h"
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 
 #include <QClipboard>
 #include <QFile>

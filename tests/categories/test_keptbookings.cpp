@@ -1,5 +1,5 @@
 #include "CategoriesFixture.h"
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 #include "Unit_Kategorien_Delete.h"
 #include "Unit_Kategorien_Details.h"
 
@@ -15,7 +15,7 @@ private slots:
     TTestBook book;
     book.Kategorie("KT000001", "", 1, "Girokonto");
     book.Kategorie("KT000002", "", 1, "Sparbuch");
-    book.Buchung("BU000001", "KT000002", QStringLiteral("2500.00"));
+    book.BuchungBetrag("BU000001", "KT000002", QStringLiteral("2500.00"));
     LoescheKategorie(book.Db, "KT000002", false);
     QCOMPARE(book.Count("tab_buchungen", "Kategorie_ID='KT000002'"), 1);
     QString id;

@@ -30,7 +30,7 @@ class TestRowLoops : public QObject {
     for (int i = 2; i <= 6; ++i) {
       const QString id = PadID(QStringLiteral("KT"), QString::number(i));
       book.Kategorie(id, "KT000001", 1, QStringLiteral("Konto %1").arg(i));
-      book.Buchung(PadID(QStringLiteral("BU"), QString::number(i)), id, QStringLiteral("100.00"));
+      book.BuchungBetrag(PadID(QStringLiteral("BU"), QString::number(i)), id, QStringLiteral("100.00"));
     }
     calls = 0;
     QCOMPARE(sqlite3_create_function(book.Db.NativeHandle(), "fail_on", 1, SQLITE_UTF8, &calls, FailOn, nullptr, nullptr),

@@ -4,10 +4,14 @@
 #include "KSWDsgListView.h"
 #include "KSWRibbonTabsControl.h"
 #include "TestSupport.h"
-#include "Unit_BildImage.h"
+#include "Unit_Frame_BildImage.h"
 #include "Unit_DLG_BildView.h"
 #include "Unit_DLG_Dokument.h"
 #include "Unit_Frame_Kategorien.h"
+#include "Unit_Frame_Kategorien_Baum.h"
+#include "Unit_Frame_Kategorien_Bilder.h"
+#include "Unit_Frame_Kategorien_Details.h"
+#include "Unit_Frame_Kategorien_Dokumente.h"
 #include "Unit_Kategorien_Bilder.h"
 #include "KSW_Shell.h"
 #include "VistaQuadCheckBox.h"
@@ -105,23 +109,23 @@ private slots:
                   << WriteJpeg(v.Book.Dir.filePath("hoch.jpg"), 300, 600)
                   << WriteJpeg(v.Book.Dir.filePath("klein.jpg"), 100, 50) << QString();
     for (int i = 0; i < 4; ++i)
-      v.Frame.BildHinzufuegen();  // the last one is cancelled
+      v.Frame.Panel_Bilder->BildHinzufuegen();  // the last one is cancelled
     QCOMPARE(files.Requests.at(0).Title, QStringLiteral("Bild hinzufügen..."));
     QCOMPARE(files.Requests.at(0).Filter, QStringLiteral("JPG - JPG/JPEG Images|*.jpg;*.jpeg"));
     QVERIFY(msgs.Messages.isEmpty());
     QCOMPARE(v.Book.Count("tab_bilder"), 3);
 
-    QCOMPARE(v.Frame.FBildImage.size(), 3);
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.size(), 3);
     const QList<QRect> expected{{8, 8, 160, 120}, {172, 8, 60, 120}, {236, 8, 240, 120}};
     for (int i = 0; i < 3; ++i) {
-      QCOMPARE(v.Frame.FBildImage.at(i)->geometry(), expected.at(i));
-      QVERIFY(v.Frame.FBildImage.at(i)->toolTip().isEmpty());
+      QCOMPARE(v.Frame.Panel_Bilder->FBildImage.at(i)->geometry(), expected.at(i));
+      QVERIFY(v.Frame.Panel_Bilder->FBildImage.at(i)->toolTip().isEmpty());
     }
-    QCOMPARE(v.Frame.FBildImage.at(2)->Bild().size(), QSize(500, 250));
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.at(2)->Bild().size(), QSize(500, 250));
 
     // Another category has its own (empty) strip.
     v.Frame.WaehleKategorie("KT000002");
-    QVERIFY(v.Frame.FBildImage.isEmpty());
+    QVERIFY(v.Frame.Panel_Bilder->FBildImage.isEmpty());
   }
 
   void fileThatIsNoJpegStoresNothing()
@@ -129,12 +133,12 @@ private slots:
     TView v;
     TFileDialogAnswers files;
     files.Answers << WriteFile(v.Book.Dir.filePath("brief.jpg"), "Kein Bild, nur Text.");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, v.Frame.BildHinzufuegen());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, v.Frame.Panel_Bilder->BildHinzufuegen());
     QCOMPARE(v.Book.Count("tab_bilder"), 0);
     // The view goes on working.
     files.Answers << WriteJpeg(v.Book.Dir.filePath("gut.jpg"), 400, 400);
-    v.Frame.BildHinzufuegen();
-    QCOMPARE(v.Frame.FBildImage.size(), 1);
+    v.Frame.Panel_Bilder->BildHinzufuegen();
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.size(), 1);
   }
 
   void viewerDescriptionAndCopy()
@@ -142,8 +146,8 @@ private slots:
     TView v;
     TFileDialogAnswers files;
     files.Answers << WriteJpeg(v.Book.Dir.filePath("a.jpg"), 2000, 2000);
-    v.Frame.BildHinzufuegen();
-    TBildImage *tile = v.Frame.FBildImage.value(0);
+    v.Frame.Panel_Bilder->BildHinzufuegen();
+    TBildImage *tile = v.Frame.Panel_Bilder->FBildImage.value(0);
     QVERIFY(tile);
     QCOMPARE(tile->size(), QSize(120, 120));
 
@@ -156,12 +160,12 @@ private slots:
       dlg->Edit_Beschreibung->setText("Blick vom Balkon");
       QTest::mouseClick(dlg->Button_Close, Qt::LeftButton);
     });
-    v.Frame.BildAnzeigen(tile);
+    v.Frame.Panel_Bilder->BildAnzeigen(tile);
     QCOMPARE(tile->toolTip(), QStringLiteral("Blick vom Balkon"));
     QCOMPARE(v.Book.Db.Value("SELECT Beschreibung FROM tab_bilder").toString(), QString());
     v.Frame.WaehleKategorie("KT000002");
     v.Frame.WaehleKategorie("KT000001");
-    QVERIFY(v.Frame.FBildImage.value(0)->toolTip().isEmpty());
+    QVERIFY(v.Frame.Panel_Bilder->FBildImage.value(0)->toolTip().isEmpty());
 
     // Saved, and copied to the clipboard at its stored size.
     OnModal<TDLG_BildView>([](TDLG_BildView *dlg) {
@@ -171,7 +175,7 @@ private slots:
       QVERIFY(dlg->isVisible());
       dlg->reject();
     });
-    v.Frame.BildAnzeigen(v.Frame.FBildImage.value(0));
+    v.Frame.Panel_Bilder->BildAnzeigen(v.Frame.Panel_Bilder->FBildImage.value(0));
     QCOMPARE(v.Book.Db.Value("SELECT Beschreibung FROM tab_bilder").toString(), QStringLiteral("Bild"));
     QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(500, 500));
   }
@@ -191,9 +195,9 @@ private slots:
     QFETCH(QSize, tile);
     TView v;
     v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000001','KT000001','',?)", {JpegBytes(stored.width(), stored.height())});
-    v.Frame.LadeBilder();
-    QCOMPARE(v.Frame.FBildImage.size(), 1);
-    TBildImage *image = v.Frame.FBildImage.at(0);
+    v.Frame.Panel_Bilder->LadeBilder();
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.size(), 1);
+    TBildImage *image = v.Frame.Panel_Bilder->FBildImage.at(0);
     QCOMPARE(image->size(), tile);
     QVERIFY(image->Bild().width() <= BildMaxSeite && image->Bild().height() <= BildMaxSeite);
     // The tile paints the picture in proportion: the middle row is the picture, the top row is not.
@@ -209,9 +213,9 @@ private slots:
     TView v;
     v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000001','KT000001','Blick vom Balkon',?)", {JpegBytes(400, 300)});
     v.Book.Db.Exec("INSERT INTO tab_bilder VALUES ('BD000002','KT000001','',?)", {JpegBytes(300, 400)});
-    v.Frame.LadeBilder();
-    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(v.Frame.FBildImage.at(0));
-    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(v.Frame.FBildImage.at(1));
+    v.Frame.Panel_Bilder->LadeBilder();
+    QAccessibleInterface *first = QAccessible::queryAccessibleInterface(v.Frame.Panel_Bilder->FBildImage.at(0));
+    QAccessibleInterface *second = QAccessible::queryAccessibleInterface(v.Frame.Panel_Bilder->FBildImage.at(1));
     QVERIFY(first && second);
     QCOMPARE(first->role(), QAccessible::Graphic);
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Blick vom Balkon"));
@@ -230,7 +234,7 @@ private slots:
     // The press is posted, so an assistive tool is not kept waiting while the viewer is open.
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(shown.isEmpty());
-    QCoreApplication::sendPostedEvents(v.Frame.FBildImage.at(0));
+    QCoreApplication::sendPostedEvents(v.Frame.Panel_Bilder->FBildImage.at(0));
     QCOMPARE(shown, QStringLiteral("Blick vom Balkon"));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Garten"));
   }
@@ -241,9 +245,9 @@ private slots:
     TFileDialogAnswers files;
     TMsgRecorder msgs;
     files.Answers << WriteJpeg(v.Book.Dir.filePath("a.jpg"), 3000, 300);
-    v.Frame.BildHinzufuegen();
-    QCOMPARE(v.Frame.FBildImage.size(), 1);
-    QCOMPARE(v.Frame.FBildImage.at(0)->size(), QSize(1200, 120));
+    v.Frame.Panel_Bilder->BildHinzufuegen();
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.size(), 1);
+    QCOMPARE(v.Frame.Panel_Bilder->FBildImage.at(0)->size(), QSize(1200, 120));
 
     // Chooses an item of the tile's menu, opened on the tile as a right click does.
     auto choose = [&](QAction *action) {
@@ -258,7 +262,7 @@ private slots:
         }
       });
       timer->start();
-      TBildImage *tile = v.Frame.FBildImage.at(0);
+      TBildImage *tile = v.Frame.Panel_Bilder->FBildImage.at(0);
       QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), tile->mapToGlobal(QPoint(5, 5)));
       QApplication::sendEvent(tile, &event);
     };
@@ -268,18 +272,18 @@ private slots:
       viewed = dlg->windowTitle();
       dlg->reject();
     });
-    choose(v.Frame.PM_Bilder_View);
+    choose(v.Frame.Panel_Bilder->PM_Bilder_View);
     QCOMPARE(viewed, QStringLiteral("Bildbetrachter"));
 
     msgs.Answers << mbNo;
-    choose(v.Frame.PM_Bilder_Delete);
+    choose(v.Frame.Panel_Bilder->PM_Bilder_Delete);
     QCOMPARE(v.Book.Count("tab_bilder"), 1);
     msgs.Answers << mbYes;
-    choose(v.Frame.PM_Bilder_Delete);
+    choose(v.Frame.Panel_Bilder->PM_Bilder_Delete);
     QCOMPARE(msgs.Texts(), QStringList(2, "Soll das Bild wirklich gelöscht werden?"));
     QCOMPARE(v.Book.Count("tab_bilder"), 0);
-    QVERIFY(v.Frame.FBildImage.isEmpty());
-    QCOMPARE(v.Frame.ScrollBox_Bilder->horizontalScrollBar()->value(), 0);
+    QVERIFY(v.Frame.Panel_Bilder->FBildImage.isEmpty());
+    QCOMPARE(v.Frame.Panel_Bilder->ScrollBox_Bilder->horizontalScrollBar()->value(), 0);
   }
 
   void documentDialogChecksAndSaves()
@@ -311,10 +315,10 @@ private slots:
     QCOMPARE(files.Requests.at(0).Title, QStringLiteral("Dokument wählen"));
     QCOMPARE(v.Book.Db.Value("SELECT Dokument FROM tab_dokumente").toByteArray(), QByteArray("%PDF-1.4 Vertrag mit Inhalt"));
     // The saved document is listed and selected.
-    QCOMPARE(v.Frame.ListView_Dokumente->ItemCount(), 1);
-    QCOMPARE(v.Frame.GetAktuelleDokumentID(), QStringLiteral("DK000001"));
-    QCOMPARE(v.Frame.ListView_Dokumente->Item(0)->text(1), QStringLiteral("Kaufvertrag"));
-    QCOMPARE(v.Frame.ListView_Dokumente->Item(0)->text(2), QStringLiteral("Vertrag.pdf"));
+    QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->ItemCount(), 1);
+    QCOMPARE(v.Frame.Panel_Dokumente->GetAktuelleDokumentID(), QStringLiteral("DK000001"));
+    QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(0)->text(1), QStringLiteral("Kaufvertrag"));
+    QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(0)->text(2), QStringLiteral("Vertrag.pdf"));
 
     // Edited and saved again without the option: the stored copy goes.
     OnModal<TDLG_Dokument>([&](TDLG_Dokument *dlg) {
@@ -322,7 +326,7 @@ private slots:
       QVERIFY(!dlg->CheckBox_SaveBLOB->Checked());
       QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);
     });
-    v.Frame.TB_Dokumente_EditClick();
+    v.Frame.Panel_Dokumente->TB_Dokumente_EditClick();
     QCOMPARE(texts.mid(2), (QStringList{"Dokument bearbeiten", "Kaufvertrag"}));
     QVERIFY(v.Book.Db.Value("SELECT Dokument FROM tab_dokumente").isNull());
   }
@@ -336,13 +340,13 @@ private slots:
     v.Book.Dokument("DK000001", "KT000001", "C:\\Alt\\Police.pdf", QByteArray("gespeicherte Kopie"));
     v.Book.Dokument("DK000002", "KT000001", linked, QByteArray("0123456789"));  // 10 bytes: none
     v.Book.Dokument("DK000003", "KT000001", "/weg/Fehlt.pdf");
-    v.Frame.LadeDokumente();
-    v.Frame.ListView_DokumenteDblClick();  // no row selected
+    v.Frame.Panel_Dokumente->LadeDokumente();
+    v.Frame.Panel_Dokumente->ListView_DokumenteDblClick();  // no row selected
     QVERIFY(shell.Calls.isEmpty());
 
     for (int row = 0; row < 3; ++row) {
-      v.Frame.ListView_Dokumente->setCurrentItem(v.Frame.ListView_Dokumente->Item(row));
-      QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Return);
+      v.Frame.Panel_Dokumente->ListView_Dokumente->setCurrentItem(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(row));
+      QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Return);
     }
     const QString copy = QDir(DocumentsPath).filePath("Police.pdf");
     QCOMPARE(shell.Calls, (QStringList{"open " + copy, "open " + linked}));
@@ -352,7 +356,7 @@ private slots:
     QCOMPARE(msgs.Texts(), QStringList{"Die Datei \"Fehlt.pdf\" wurde nicht gefunden!"});
     QCOMPARE(msgs.Messages.at(0).DlgType, mtInformation);
 
-    v.Frame.TB_Dokumente_ExploreClick();
+    v.Frame.Panel_Dokumente->TB_Dokumente_ExploreClick();
     QCOMPARE(shell.Calls.last(), "explore " + DocumentsPath);
   }
 
@@ -409,9 +413,9 @@ private slots:
     if (!imWeg.isEmpty())
       QVERIFY(QDir().mkpath(QDir(DocumentsPath).filePath(imWeg)));
     v.Book.Dokument("DK000001", "KT000001", place(datei), kopie ? QVariant(QByteArray("gespeicherte Kopie")) : QVariant());
-    v.Frame.LadeDokumente();
-    v.Frame.ListView_Dokumente->setCurrentItem(v.Frame.ListView_Dokumente->Item(0));
-    QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Return);
+    v.Frame.Panel_Dokumente->LadeDokumente();
+    v.Frame.Panel_Dokumente->ListView_Dokumente->setCurrentItem(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(0));
+    QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Return);
     QStringList expected;
     for (const QString &text : texts)
       expected << place(text);
@@ -430,17 +434,17 @@ private slots:
     TMsgRecorder msgs;
     v.Book.Dokument("DK000001", "KT000001");
     v.Book.Dokument("DK000002", "KT000001");
-    v.Frame.LadeDokumente();
-    QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Delete);  // no row selected
+    v.Frame.Panel_Dokumente->LadeDokumente();
+    QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Delete);  // no row selected
     QVERIFY(msgs.Messages.isEmpty());
-    v.Frame.ListView_Dokumente->setCurrentItem(v.Frame.ListView_Dokumente->Item(1));
+    v.Frame.Panel_Dokumente->ListView_Dokumente->setCurrentItem(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(1));
     msgs.Answers << mbNo << mbYes;
-    QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Delete);
+    QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Delete);
     QCOMPARE(v.Book.Count("tab_dokumente"), 2);
-    QTest::keyClick(v.Frame.ListView_Dokumente, Qt::Key_Delete);
+    QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Delete);
     QCOMPARE(msgs.Texts(), QStringList(2, "Soll das Dokument wirklich gelöscht werden?"));
     QCOMPARE(v.Book.Count("tab_dokumente", "Dokument_ID='DK000002'"), 0);
-    QCOMPARE(v.Frame.ListView_Dokumente->ItemCount(), 1);
+    QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->ItemCount(), 1);
   }
 };
 

@@ -19,14 +19,14 @@ private slots:
   void rowsOrderAndTotal()
   {
     TTestBook b;
-    b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
-    b.Kategorie(QStringLiteral("KT000002"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
+    b.Kategorie(QStringLiteral("KT000001"), "", 1, QStringLiteral("Konten"));
+    b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
     // Same name and same sum under the same main category: still two lines.
-    b.Kategorie(QStringLiteral("KT000003"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
-    b.Kategorie(QStringLiteral("KT000004"), 1, QStringLiteral("Aktien"));
-    b.Kategorie(QStringLiteral("KT000005"), 1, QStringLiteral("Bargeld"));  // zero sum
-    b.Kategorie(QStringLiteral("KT000006"), 1, QStringLiteral("Alt"));      // only outside the period
-    b.Kategorie(QStringLiteral("KT000007"), 2, QStringLiteral("Kredit"));   // other kind
+    b.Kategorie(QStringLiteral("KT000003"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
+    b.Kategorie(QStringLiteral("KT000004"), "", 1, QStringLiteral("Aktien"));
+    b.Kategorie(QStringLiteral("KT000005"), "", 1, QStringLiteral("Bargeld"));  // zero sum
+    b.Kategorie(QStringLiteral("KT000006"), "", 1, QStringLiteral("Alt"));      // only outside the period
+    b.Kategorie(QStringLiteral("KT000007"), "", 2, QStringLiteral("Kredit"));   // other kind
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2024-03-01"), 1, QStringLiteral("a"), QStringLiteral("10.5"));
     b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000002"), QStringLiteral("2024-03-02"), 1, QStringLiteral("b"), QStringLiteral("1000"));
     b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000003"), QStringLiteral("2024-03-03"), 1, QStringLiteral("c"), QStringLiteral("1000"));
@@ -40,7 +40,7 @@ private slots:
     TBerichtAuswahl a;
     a.Buchungsart = 0;
     a.Zeitraum = 3;  // current year
-    const TBerichtDaten d = ErstelleBerichtDaten(b.db, b.dir.filePath(QStringLiteral("test.kxb")), a, QDate(2024, 8, 15));
+    const TBerichtDaten d = ErstelleBerichtDaten(b.Db, b.Dir.filePath(QStringLiteral("test.kxb")), a, QDate(2024, 8, 15));
     QStringList labels, amounts;
     for (const TBerichtZeile &z : d.Zeilen) {
       labels << z.Bezeichnung;
@@ -58,7 +58,7 @@ private slots:
 
     // All bookings: the old one comes in.
     a.Zeitraum = 0;
-    const TBerichtDaten alle = ErstelleBerichtDaten(b.db, QString(), a, QDate(2024, 8, 15));
+    const TBerichtDaten alle = ErstelleBerichtDaten(b.Db, QString(), a, QDate(2024, 8, 15));
     QCOMPARE(alle.Zeilen.size(), 6);
     QCOMPARE(alle.ZeitraumZeile, QStringLiteral("Alle Buchungen"));
     QCOMPARE(alle.Gesamtsumme, QStringLiteral("2.252,75"));
@@ -69,7 +69,7 @@ private slots:
     TTestBook b;
     TBerichtAuswahl a;
     a.Buchungsart = 3;
-    const TBerichtDaten d = ErstelleBerichtDaten(b.db, QString(), a, QDate(2024, 8, 15));
+    const TBerichtDaten d = ErstelleBerichtDaten(b.Db, QString(), a, QDate(2024, 8, 15));
     QVERIFY(d.Zeilen.isEmpty());
     QCOMPARE(d.Gesamtsumme, QStringLiteral("0,00"));
     QCOMPARE(d.Buchungsart, QStringLiteral("Buchungsart: Ausgaben"));
@@ -102,7 +102,7 @@ private slots:
   void unparsableDateDropsCondition()
   {
     TTestBook b;
-    b.Kategorie(QStringLiteral("KT000001"), 4, QStringLiteral("Miete"));
+    b.Kategorie(QStringLiteral("KT000001"), "", 4, QStringLiteral("Miete"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2019-03-01"), 4, QStringLiteral("a"), QStringLiteral("700"));
     TBerichtAuswahl a;
     a.Buchungsart = 3;
@@ -112,7 +112,7 @@ private slots:
     const TBerichtAnweisung s = BerichtAnweisung(a, QDate(2025, 1, 15));
     QVERIFY(!s.Text.contains(QStringLiteral("BETWEEN")));
     QVERIFY(s.Params.isEmpty());
-    QCOMPARE(ErstelleBerichtDaten(b.db, QString(), a, QDate(2025, 1, 15)).Gesamtsumme, QStringLiteral("700,00"));
+    QCOMPARE(ErstelleBerichtDaten(b.Db, QString(), a, QDate(2025, 1, 15)).Gesamtsumme, QStringLiteral("700,00"));
   }
 };
 

@@ -28,9 +28,9 @@ QString PdfText(const QString &file)
 
 void FillBook(TTestBook &b)
 {
-  b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
-  b.Kategorie(QStringLiteral("KT000002"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
-  b.Kategorie(QStringLiteral("KT000003"), 4, QStringLiteral("Miete"));
+  b.Kategorie(QStringLiteral("KT000001"), "", 1, QStringLiteral("Konten"));
+  b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
+  b.Kategorie(QStringLiteral("KT000003"), "", 4, QStringLiteral("Miete"));
   b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
   b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000003"), QStringLiteral("2025-03-01"), 4, QStringLiteral("b"), QStringLiteral("700"));
 }
@@ -61,7 +61,7 @@ private slots:
     FillBook(b);
     {
       TFrame_Berichte f(nullptr);
-      f.FSQLConnection = &b.db;
+      f.FSQLConnection = &b.Db;
       f.LadeBericht();
       QCOMPARE(f.Surface->Pages(), 1);
       QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Aktiva | Aktuelles Jahr"));
@@ -101,12 +101,12 @@ private slots:
     TTestBook b;
     FillBook(b);
     TFrame_Berichte f(nullptr);
-    f.FSQLConnection = &b.db;
+    f.FSQLConnection = &b.Db;
     f.LadeBericht();
 
     TMsgRecorder msgs;
     TFileDialogAnswers files;
-    const QString name = b.dir.filePath(QStringLiteral("Bericht_Aktiva.txt"));
+    const QString name = b.Dir.filePath(QStringLiteral("Bericht_Aktiva.txt"));
     files.Answers << name;
     f.TB_Bericht_SaveClick();
     QCOMPARE(files.Requests.size(), 1);
@@ -136,12 +136,12 @@ private slots:
     TTestBook b;
     FillBook(b);
     TFrame_Berichte f(nullptr);
-    f.FSQLConnection = &b.db;
+    f.FSQLConnection = &b.Db;
     f.LadeBericht();
-    b.db.Exec(QStringLiteral("DROP TABLE tab_buchungen"));
+    b.Db.Exec(QStringLiteral("DROP TABLE tab_buchungen"));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, f.ErstelleBericht());
     QVERIFY(!f.Surface->IsBusy());
-    b.db.Exec(QStringLiteral("CREATE TABLE tab_buchungen (Buchungs_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Nummer VARCHAR(10),"
+    b.Db.Exec(QStringLiteral("CREATE TABLE tab_buchungen (Buchungs_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Nummer VARCHAR(10),"
                              "Datum VARCHAR(10),Buchungsart TINYINT,Buchungstext VARCHAR(50),Beleg VARCHAR(30),Betrag VARCHAR(10),Steuer VARCHAR(5))"));
     f.ErstelleBericht();
     QCOMPARE(f.Surface->Pages(), 1);

@@ -1,4 +1,4 @@
-#include "Unit_DLG_Kategorie_Daten.h"
+#include "Unit_Kategorie_Daten.h"
 
 #include "Unit_Database.h"
 #include "Unit_Kategorien_Text.h"

@@ -1,6 +1,6 @@
-#include "Unit_BildImage.h"
+#include "Unit_Frame_BildImage.h"
 
-#include "Unit_BildImageAccessible.h"
+#include "Unit_Frame_BildImageAccessible.h"
 #include "Unit_Kategorien_Bilder.h"
 
 #include <QAccessible>
