@@ -52,14 +52,6 @@ void Generate(Database &db)
   t.Commit();
 }
 
-QTreeWidgetItem *Node(TFrame_Auswertung &f, int mode)
-{
-  QTreeWidgetItemIterator it(f.TreeView_Charts);
-  for (; *it; ++it)
-    if (const TTreeNodeData *d = f.NodeData(*it); d && d->Index == mode)
-      return *it;
-  qFatal("no node for mode %d", mode);
-}
 }  // namespace
 
 int main(int argc, char **argv)
@@ -86,7 +78,7 @@ int main(int argc, char **argv)
   const int rounds = 5;
   auto draw = [&frame](int mode) {
     return [&frame, mode]() {
-      frame.TreeView_Charts->setCurrentItem(Node(frame, mode));
+      frame.TreeView_Charts->setCurrentIndex(frame.ModeIndex(mode));
       frame.TreeView_ChartsChange();
       const QImage image = frame.Chart_Auswertung->ToImage(QSize(1000, 700));
       if (image.isNull())

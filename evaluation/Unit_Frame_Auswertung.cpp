@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -89,8 +90,8 @@ TFrame_Auswertung::~TFrame_Auswertung()
   e.Werte = Panel_Ansicht_Verlauf->Werte();
   e.ChartMode = FChartMode;
   // The tree's signals must not reach a half-destroyed frame.
-  TreeView_Charts->blockSignals(true);
-  TreeView_Charts->clear();
+  TreeView_Charts->selectionModel()->blockSignals(true);
+  TreeModel_Charts->clear();
 }
 
 void TFrame_Auswertung::BuildLayout()
@@ -113,6 +114,8 @@ void TFrame_Auswertung::BuildLayout()
   left->setSpacing(0);
   VCap_Charts_Liste = CreateViewCaption(Panel_Charts_Liste, QStringLiteral("Auswertungsart"));
   TreeView_Charts = new TKSWTreeView(Panel_Charts_Liste);
+  TreeModel_Charts = new QStandardItemModel(this);
+  TreeView_Charts->setModel(TreeModel_Charts);
   TreeView_Charts->setIndentation(19);
   TreeView_Charts->setRootIsDecorated(false);
   TreeView_Charts->SetShowImages(true);
@@ -156,7 +159,8 @@ void TFrame_Auswertung::BuildLayout()
   Splitter_Charts->setStretchFactor(0, 0);
   Splitter_Charts->setStretchFactor(1, 1);
 
-  connect(TreeView_Charts, &QTreeWidget::currentItemChanged, this, Guarded(this, &TFrame_Auswertung::TreeView_ChartsChange));
+  connect(TreeView_Charts->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          Guarded(this, &TFrame_Auswertung::TreeView_ChartsChange));
   connect(Panel_Ansicht_Zeitraum, &TAuswertungZeitraumPanel::Geaendert, this, Guarded(this, &TFrame_Auswertung::TreeView_ChartsChange));
   connect(Panel_Ansicht_Verlauf, &TAuswertungVerlaufPanel::Geaendert, this, Guarded(this, &TFrame_Auswertung::TreeView_ChartsChange));
   connect(Panel_Ansicht_Verlauf, &TAuswertungVerlaufPanel::WerteGeaendert, this, [this](bool on) {
@@ -170,25 +174,39 @@ void TFrame_Auswertung::BuildLayout()
 
 void TFrame_Auswertung::BuildTree()
 {
-  TreeView_Charts->clear();
-  QTreeWidgetItem *group = nullptr;
+  TreeModel_Charts->clear();
+  QStandardItem *group = nullptr;
   for (const TAuswertungModus &m : AuswertungModi()) {
-    if (!group || group->text(0) != m.Gruppe)
-      group = TreeView_Charts->AddNode(nullptr, m.Gruppe);
+    if (!group || group->text() != m.Gruppe) {
+      group = new QStandardItem(m.Gruppe);
+      group->setEditable(false);
+      TreeModel_Charts->appendRow(group);
+    }
     auto *data = new TTreeNodeData(this);
     data->Index = m.Index;
     data->Titel = m.Titel;
-    data->ItemNode = TreeView_Charts->AddNode(group, m.Knoten, QVariant::fromValue<QObject *>(data));
+    data->ItemNode = new QStandardItem(m.Knoten);
+    data->ItemNode->setEditable(false);
+    data->ItemNode->setData(QVariant::fromValue<QObject *>(data), Qt::UserRole);
+    group->appendRow(data->ItemNode);
     FNodeData.append(data);
   }
   TreeView_Charts->expandAll();
 }
 
-TTreeNodeData *TFrame_Auswertung::NodeData(QTreeWidgetItem *node) const
+TTreeNodeData *TFrame_Auswertung::NodeData(const QModelIndex &node) const
 {
-  if (!node || !node->parent())
+  if (!node.isValid() || !node.parent().isValid())
     return nullptr;
-  return qobject_cast<TTreeNodeData *>(TKSWTreeView::NodeData(node).value<QObject *>());
+  return qobject_cast<TTreeNodeData *>(node.data(Qt::UserRole).value<QObject *>());
+}
+
+QModelIndex TFrame_Auswertung::ModeIndex(int mode) const
+{
+  for (const TTreeNodeData *data : FNodeData)
+    if (data->Index == mode)
+      return data->ItemNode->index();
+  return QModelIndex();
 }
 
 void TFrame_Auswertung::ResetChart()
@@ -199,16 +217,15 @@ void TFrame_Auswertung::ResetChart()
 void TFrame_Auswertung::LadeAuswertung()
 {
   FGeladen = true;
-  for (TTreeNodeData *data : FNodeData) {
-    if (data->Index != FChartMode)
-      continue;
-    if (TreeView_Charts->currentItem() == data->ItemNode)
-      TreeView_ChartsChange();
-    else
-      TreeView_Charts->setCurrentItem(data->ItemNode);
+  const QModelIndex node = ModeIndex(FChartMode);
+  if (!node.isValid()) {
+    TreeView_Charts->selectionModel()->clear();
     return;
   }
-  TreeView_Charts->setCurrentItem(nullptr);
+  if (TreeView_Charts->currentIndex() == node)
+    TreeView_ChartsChange();
+  else
+    TreeView_Charts->setCurrentIndex(node);
 }
 
 void TFrame_Auswertung::TreeView_ChartsChange()
@@ -217,13 +234,13 @@ void TFrame_Auswertung::TreeView_ChartsChange()
   // that must not replace the remembered evaluation.
   if (IsCreateChartsTree || !FGeladen)
     return;
-  QTreeWidgetItem *node = TreeView_Charts->currentItem();
+  const QModelIndex node = TreeView_Charts->currentIndex();
   FChartMode = -1;
   ResetChart();
   SetOutputEnabled(false);
   QString caption = NoChoice;
-  if (node && !node->parent())
-    caption = node->text(0) + QStringLiteral(" | Bitte Auswertung wählen");
+  if (node.isValid() && !node.parent().isValid())
+    caption = node.data().toString() + QStringLiteral(" | Bitte Auswertung wählen");
   const TTreeNodeData *data = NodeData(node);
   if (data && data->Index >= 1 && data->Index <= 9) {
     FChartMode = data->Index;

@@ -5,9 +5,11 @@
 #include "KSW_ViewFrame.h"
 
 #include <QAction>
+#include <QModelIndex>
 
 class QSplitter;
-class QTreeWidgetItem;
+class QStandardItem;
+class QStandardItemModel;
 class TAuswertungVerlaufPanel;
 class TAuswertungZeitraumPanel;
 class TKSWChart;
@@ -24,7 +26,7 @@ public:
   explicit TTreeNodeData(QObject *owner) : QAction(owner) {}
   int Index = -1;
   QString Titel;
-  QTreeWidgetItem *ItemNode = nullptr;
+  QStandardItem *ItemNode = nullptr;
 };
 
 class TFrame_Auswertung : public TViewFrame {
@@ -41,7 +43,9 @@ public:
   void TB_Chart_PrintClick();
   void TB_Chart_CopyClick();
   // The data object of a node, or null for a group node.
-  TTreeNodeData *NodeData(QTreeWidgetItem *node) const;
+  TTreeNodeData *NodeData(const QModelIndex &node) const;
+  // The node of an evaluation (first in tree order), invalid for none.
+  QModelIndex ModeIndex(int mode) const;
 
   bool IsCreateChartsTree = false;
   int FChartMode = -1;
@@ -49,6 +53,7 @@ public:
   QWidget *Panel_Charts_Liste;
   TVistaGradPanel *VCap_Charts_Liste;
   TKSWTreeView *TreeView_Charts;
+  QStandardItemModel *TreeModel_Charts;
   TAuswertungZeitraumPanel *Panel_Ansicht_Zeitraum;
   TAuswertungVerlaufPanel *Panel_Ansicht_Verlauf;
   QSplitter *Splitter_Charts;

@@ -67,7 +67,7 @@ private slots:
     TBuchungsFilter f;
     f.Suche = suche;
     const TSqlAnweisung a = BuchungenAnweisung(f, QDate(2024, 1, 1));
-    QSqlQuery plan = book->db.Run(QStringLiteral("EXPLAIN QUERY PLAN ") + a.Text, a.Params);
+    QSqlQuery plan = book->Db.Run(QStringLiteral("EXPLAIN QUERY PLAN ") + a.Text, a.Params);
     QStringList steps;
     while (plan.next())
       steps << plan.value(3).toString();

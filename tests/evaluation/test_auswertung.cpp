@@ -1,7 +1,7 @@
 // The evaluations' numbers on small books: totals per kind, category slices, the period, the yearly
 // history and the corrections of the period and year fields.
 
-#include "../bookings/BookingsFixture.h"
+#include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_Auswertung_Daten.h"
 #include "Unit_Auswertung_Verlauf.h"
@@ -45,8 +45,8 @@ QStringList Years(const TVerlaufLinie &line)
 // Bookings in 2021 and 2023 only: 100 and 50 of the kind given, 30 of its partner kind in 2023.
 void HistoryBook(TTestBook &b, int art)
 {
-  b.Kategorie(QStringLiteral("KT000001"), art, QStringLiteral("Eins"));
-  b.Kategorie(QStringLiteral("KT000002"), art + 1, QStringLiteral("Zwei"));
+  b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), art, QStringLiteral("Eins"));
+  b.Kategorie(QStringLiteral("KT000002"), QStringLiteral(""), art + 1, QStringLiteral("Zwei"));
   b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2021-05-01"), art, QStringLiteral("a"), QStringLiteral("60"));
   b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000001"), QStringLiteral("2021-12-31"), art, QStringLiteral("b"), QStringLiteral("40"));
   b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000001"), QStringLiteral("2023-01-01"), art, QStringLiteral("c"), QStringLiteral("50"));
@@ -66,29 +66,29 @@ private slots:
   void totalsPerKind()
   {
     TTestBook b;
-    b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
-    b.Kategorie(QStringLiteral("KT000002"), 4, QStringLiteral("Miete"));
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Konten"));
+    b.Kategorie(QStringLiteral("KT000002"), QStringLiteral(""), 4, QStringLiteral("Miete"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
     b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000001"), QStringLiteral("2024-12-31"), 1, QStringLiteral("b"), QStringLiteral("100"));
     b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000002"), QStringLiteral("2025-03-02"), 4, QStringLiteral("c"), QStringLiteral("700"));
 
-    const TAuswertungPie all = ArtSummen(b.db, 1, {});
+    const TAuswertungPie all = ArtSummen(b.Db, 1, {});
     QCOMPARE(Labels(all), QStringList({"Aktiva", "Passiva", "Einnahmen", "Ausgaben"}));
     QCOMPARE(Values(all), QList<double>({1334.5, 0, 0, 700}));
     QCOMPARE(all.Scheiben.at(0).Farbe, QColor(0x7C, 0xD6, 0x78));
     QCOMPARE(all.Scheiben.at(3).Farbe, QColor(0xFF, 0xC9, 0x64));
     QVERIFY(all.Fuss.isEmpty());
-    QCOMPARE(Labels(ArtSummen(b.db, 2, {})), QStringList({"Aktiva", "Passiva"}));
-    QCOMPARE(Labels(ArtSummen(b.db, 3, {})), QStringList({"Einnahmen", "Ausgaben"}));
-    QCOMPARE(Values(ArtSummen(b.db, 3, {})), QList<double>({0, 700}));
+    QCOMPARE(Labels(ArtSummen(b.Db, 2, {})), QStringList({"Aktiva", "Passiva"}));
+    QCOMPARE(Labels(ArtSummen(b.Db, 3, {})), QStringList({"Einnahmen", "Ausgaben"}));
+    QCOMPARE(Values(ArtSummen(b.Db, 3, {})), QList<double>({0, 700}));
 
     // The period binds its dates once per kind.
     const TSqlBedingung period = AuswertungBedingung({true, QStringLiteral("01.01.2025"), QStringLiteral("31.12.2025")});
-    QCOMPARE(Values(ArtSummen(b.db, 1, period)), QList<double>({1234.5, 0, 0, 700}));
+    QCOMPARE(Values(ArtSummen(b.Db, 1, period)), QList<double>({1234.5, 0, 0, 700}));
     QCOMPARE(ArtSummenAnweisung(1, period).Params.size(), 8);
     // A period without bookings: every kind is 0.
     const TSqlBedingung empty = AuswertungBedingung({true, QStringLiteral("01.01.2030"), QStringLiteral("31.01.2030")});
-    QCOMPARE(Values(ArtSummen(b.db, 1, empty)), QList<double>({0, 0, 0, 0}));
+    QCOMPARE(Values(ArtSummen(b.Db, 1, empty)), QList<double>({0, 0, 0, 0}));
   }
 
   void periodCondition_data()
@@ -124,17 +124,17 @@ private slots:
   void categorySlices()
   {
     TTestBook b;
-    b.Kategorie(QStringLiteral("KT000001"), 4, QStringLiteral("Wohnen"));
-    b.Kategorie(QStringLiteral("KT000002"), 4, QStringLiteral("Strom"), QStringLiteral("KT000001"));
-    b.Kategorie(QStringLiteral("KT000003"), 4, QStringLiteral("Strom"), QStringLiteral("KT000001"));
-    b.Kategorie(QStringLiteral("KT000004"), 4, QStringLiteral("Auto"));
-    b.Kategorie(QStringLiteral("KT000005"), 3, QStringLiteral("Gehalt"));
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 4, QStringLiteral("Wohnen"));
+    b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 4, QStringLiteral("Strom"));
+    b.Kategorie(QStringLiteral("KT000003"), QStringLiteral("KT000001"), 4, QStringLiteral("Strom"));
+    b.Kategorie(QStringLiteral("KT000004"), QStringLiteral(""), 4, QStringLiteral("Auto"));
+    b.Kategorie(QStringLiteral("KT000005"), QStringLiteral(""), 3, QStringLiteral("Gehalt"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-01-05"), 4, QStringLiteral("a"), QStringLiteral("80"));
     b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000003"), QStringLiteral("2025-01-06"), 4, QStringLiteral("b"), QStringLiteral("80"));
     b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000004"), QStringLiteral("2024-01-06"), 4, QStringLiteral("c"), QStringLiteral("12345.67"));
     b.Buchung(QStringLiteral("BU000004"), QStringLiteral("KT000005"), QStringLiteral("2025-01-06"), 3, QStringLiteral("d"), QStringLiteral("3000"));
 
-    const TAuswertungPie pie = KategorieSummenPie(b.db, 7, {});
+    const TAuswertungPie pie = KategorieSummenPie(b.Db, 7, {});
     // Main categories first; two same-named subcategories with the same sum stay two slices.
     QCOMPARE(Labels(pie), QStringList({"Auto", "Wohnen:Strom", "Wohnen:Strom"}));
     QCOMPARE(Values(pie), QList<double>({12345.67, 80, 80}));
@@ -142,8 +142,8 @@ private slots:
     QCOMPARE(pie.Fuss, QStringLiteral("Gesamtsumme 12.505,67"));
 
     const TSqlBedingung period = AuswertungBedingung({true, QStringLiteral("01.01.2025"), QStringLiteral("31.12.2025")});
-    QCOMPARE(KategorieSummenPie(b.db, 7, period).Fuss, QStringLiteral("Gesamtsumme 160,00"));
-    const TAuswertungPie none = KategorieSummenPie(b.db, 5, {});
+    QCOMPARE(KategorieSummenPie(b.Db, 7, period).Fuss, QStringLiteral("Gesamtsumme 160,00"));
+    const TAuswertungPie none = KategorieSummenPie(b.Db, 5, {});
     QVERIFY(none.Scheiben.isEmpty());
     QCOMPARE(none.Fuss, QStringLiteral("Gesamtsumme 0,00"));
     QCOMPARE(KategoriePalette().size(), 71);
@@ -184,7 +184,7 @@ private slots:
     QFETCH(QList<double>, second);
     TTestBook b;
     HistoryBook(b, mode == 8 ? 1 : 3);
-    const TVerlauf v = ErstelleVerlauf(b.db, mode, {aktiv, von, bis}, QDate(2026, 12, 14));
+    const TVerlauf v = ErstelleVerlauf(b.Db, mode, {aktiv, von, bis}, QDate(2026, 12, 14));
     QCOMPARE(v.Untertitel, mode == 8 ? QStringLiteral("Aktiva - Passiva") : QStringLiteral("Einnahmen - Ausgaben"));
     QCOMPARE(v.Linien[0].Label, mode == 8 ? QStringLiteral("Aktiva") : QStringLiteral("Einnahmen"));
     QCOMPARE(v.Linien[1].Farbe, mode == 8 ? QColor(0xFF, 0x9B, 0x9B) : QColor(0xFF, 0xC9, 0x64));
@@ -197,19 +197,19 @@ private slots:
   void historyOfEmptyAndStrayBooks()
   {
     TTestBook b;
-    const TVerlauf empty = ErstelleVerlauf(b.db, 8, {}, QDate(2026, 12, 14));
+    const TVerlauf empty = ErstelleVerlauf(b.Db, 8, {}, QDate(2026, 12, 14));
     QCOMPARE(Years(empty.Linien[0]), QStringList({"2021", "2022", "2023", "2024", "2025", "2026"}));
     QCOMPARE(Values(empty.Linien[1]), QList<double>(6, 0));
 
     // A stray year far from the rest: one row per year, not thousands of columns.
-    b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Eins"));
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Eins"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("0001-01-01"), 1, QStringLiteral("a"), QStringLiteral("1"));
     b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000001"), QStringLiteral("2025-01-01"), 1, QStringLiteral("b"), QStringLiteral("2"));
     b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000001"), QStringLiteral("kein Datum"), 1, QStringLiteral("c"), QStringLiteral("4"));
-    const TVerlauf stray = ErstelleVerlauf(b.db, 8, {true, QStringLiteral("2024"), QStringLiteral("2026")}, QDate(2026, 12, 14));
+    const TVerlauf stray = ErstelleVerlauf(b.Db, 8, {true, QStringLiteral("2024"), QStringLiteral("2026")}, QDate(2026, 12, 14));
     QCOMPARE(Years(stray.Linien[0]), QStringList({"2024", "2025"}));
     QCOMPARE(Values(stray.Linien[0]), QList<double>({1, 3}));
-    const TJahrBereich range = DatenJahre(b.db, QDate(2026, 12, 14));
+    const TJahrBereich range = DatenJahre(b.Db, QDate(2026, 12, 14));
     QCOMPARE(range.Von, 1);
     QCOMPARE(range.Bis, 2025);
   }

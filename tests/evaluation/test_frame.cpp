@@ -1,12 +1,12 @@
 // The evaluation view driven offscreen: the nine evaluations, group nodes, options kept for the run,
 // the period and year fields, the history legend on the drawing, copying, a damaged book.
 
-#include "../bookings/BookingsFixture.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgEdit.h"
 #include "KSWTreeView.h"
 #include "KSW_Chart.h"
 #include "TestPrinters.h"
+#include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_Frame_Auswertung.h"
 #include "Unit_Frame_Auswertung_Optionen.h"
@@ -25,10 +25,10 @@
 namespace {
 void FillBook(TTestBook &b)
 {
-  b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
-  b.Kategorie(QStringLiteral("KT000002"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
-  b.Kategorie(QStringLiteral("KT000003"), 4, QStringLiteral("Miete"));
-  b.Kategorie(QStringLiteral("KT000004"), 3, QStringLiteral("Gehalt"));
+  b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Konten"));
+  b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
+  b.Kategorie(QStringLiteral("KT000003"), QStringLiteral(""), 4, QStringLiteral("Miete"));
+  b.Kategorie(QStringLiteral("KT000004"), QStringLiteral(""), 3, QStringLiteral("Gehalt"));
   b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
   b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000001"), QStringLiteral("2024-03-01"), 1, QStringLiteral("b"), QStringLiteral("100"));
   b.Buchung(QStringLiteral("BU000003"), QStringLiteral("KT000003"), QStringLiteral("2025-03-01"), 4, QStringLiteral("c"), QStringLiteral("700"));
@@ -44,17 +44,20 @@ void ResetSettings()
   AuswertungEinstellungen.VerlaufBis = QStringLiteral("2025");
 }
 
-QTreeWidgetItem *Node(TFrame_Auswertung &f, const QString &group, const QString &text = QString())
+QModelIndex Node(TFrame_Auswertung &f, const QString &group, const QString &text = QString())
 {
-  const QList<QTreeWidgetItem *> found = f.TreeView_Charts->findItems(group, Qt::MatchExactly, 0);
-  if (found.isEmpty())
-    return nullptr;
-  if (text.isEmpty())
-    return found.first();
-  for (int i = 0; i < found.first()->childCount(); ++i)
-    if (found.first()->child(i)->text(0) == text)
-      return found.first()->child(i);
-  return nullptr;
+  const QAbstractItemModel *m = f.TreeView_Charts->model();
+  for (int g = 0; g < m->rowCount(); ++g) {
+    const QModelIndex node = m->index(g, 0);
+    if (node.data().toString() != group)
+      continue;
+    if (text.isEmpty())
+      return node;
+    for (int i = 0; i < m->rowCount(node); ++i)
+      if (m->index(i, 0, node).data().toString() == text)
+        return m->index(i, 0, node);
+  }
+  return QModelIndex();
 }
 
 // What every test of the view needs: no printers, recorded messages, a small book, settings as at start.
@@ -71,7 +74,7 @@ struct TSetup {
   // The view as the main window makes it: created, given the book, loaded.
   void Open(TFrame_Auswertung &f, bool shown = false)
   {
-    f.FSQLConnection = &b.db;
+    f.FSQLConnection = &b.Db;
     if (shown) {
       f.resize(900, 600);
       f.show();
@@ -141,7 +144,7 @@ private slots:
     TFrame_Auswertung f(nullptr);
     s.Open(f);
     QCOMPARE(f.FChartMode, 1);  // the first visit draws the totals of all kinds
-    f.TreeView_Charts->setCurrentItem(Node(f, group, node));
+    f.TreeView_Charts->setCurrentIndex(Node(f, group, node));
     QCOMPARE(f.FChartMode, mode);
     QCOMPARE(f.VCap_Chart->Caption(), caption);
     QVERIFY(f.TB_Chart_Print->isEnabled());
@@ -171,7 +174,7 @@ private slots:
     {
       TFrame_Auswertung f(nullptr);
       s.Open(f);
-      f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Kategorien")));
+      f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Kategorien")));
       QCOMPARE(f.FChartMode, -1);
       QCOMPARE(f.VCap_Chart->Caption(), QStringLiteral("Kategorien | Bitte Auswertung wählen"));
       QCOMPARE(f.Series1->Count(), 0);
@@ -186,7 +189,7 @@ private slots:
     QCOMPARE(AuswertungEinstellungen.ChartMode, -1);
     TFrame_Auswertung again(nullptr);
     s.Open(again);
-    QCOMPARE(again.TreeView_Charts->currentItem(), nullptr);
+    QVERIFY(!again.TreeView_Charts->currentIndex().isValid());
     QCOMPARE(again.VCap_Chart->Caption(), QStringLiteral("Auswertung"));
     QVERIFY(!again.TB_Chart_Copy->isEnabled());
   }
@@ -223,7 +226,7 @@ private slots:
       QVERIFY(f.Chart_Auswertung->SubTitle().Lines.isEmpty());
       QCOMPARE(f.Series1->Point(0).Value, 1334.5);
       p->CheckBox_Zeitraum->Click();
-      f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Statistik"), QStringLiteral("Einnahmen-Ausgaben")));
+      f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Statistik"), QStringLiteral("Einnahmen-Ausgaben")));
       f.Panel_Ansicht_Verlauf->CheckBox_Verlauf_Werte->Click();
       f.Splitter_Charts->setSizes({320, 680});
     }
@@ -322,8 +325,8 @@ private slots:
     TFrame_Auswertung f(nullptr);
     s.Open(f);
     QVERIFY(f.TB_Chart_Copy->isEnabled());
-    s.b.db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));
-    f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Kategorien"), QStringLiteral("Aktiva")));
+    s.b.Db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));
+    f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Kategorien"), QStringLiteral("Aktiva")));
     QCOMPARE(msgs.Messages.size(), 1);
     QCOMPARE(msgs.Messages.first().DlgType, mtError);
     QVERIFY2(msgs.Messages.first().Detail.contains(QStringLiteral("tab_buchungen")), qPrintable(msgs.Messages.first().Detail));
@@ -331,8 +334,8 @@ private slots:
     QVERIFY(!f.TB_Chart_Copy->isEnabled());
     QCOMPARE(f.VCap_Chart->Caption(), QStringLiteral("Kategorien | Aktiva nach Kategorien"));
     // Repaired, the next choice draws again.
-    s.b.db.Exec(QStringLiteral("ALTER TABLE tab_weg RENAME TO tab_buchungen"));
-    f.TreeView_Charts->setCurrentItem(Node(f, QStringLiteral("Statistik"), QStringLiteral("Aktiva-Passiva")));
+    s.b.Db.Exec(QStringLiteral("ALTER TABLE tab_weg RENAME TO tab_buchungen"));
+    f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Statistik"), QStringLiteral("Aktiva-Passiva")));
     QCOMPARE(msgs.Messages.size(), 1);
     QVERIFY(f.TB_Chart_Copy->isEnabled());
     QCOMPARE(f.Series2->Count(), 2);

@@ -1,10 +1,10 @@
 // Printing an evaluation through a private CUPS scheduler: one landscape page, one job, the printer's
 // orientation put back, nothing printed when the printer choice is cancelled.
 
-#include "../bookings/BookingsFixture.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "TestCups.h"
+#include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Frame_Auswertung.h"
@@ -56,12 +56,12 @@ private slots:
     AuswertungEinstellungen.ChartMode = 4;
     TMsgRecorder msgs;
     TTestBook b;
-    b.Kategorie(QStringLiteral("KT000001"), 1, QStringLiteral("Konten"));
-    b.Kategorie(QStringLiteral("KT000002"), 1, QStringLiteral("Girokonto"), QStringLiteral("KT000001"));
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Konten"));
+    b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
     TFrame_Auswertung f(nullptr);
     f.resize(900, 600);
-    f.FSQLConnection = &b.db;
+    f.FSQLConnection = &b.Db;
     f.LadeAuswertung();
     QVERIFY(f.TB_Chart_Print->isEnabled());
 
