@@ -1,11 +1,13 @@
 #include "Unit_Frame_Buchungen_Zeitraum.h"
 
 #include "KSWDatePickerEdit.h"
+#include "KSWDateRangeEdits.h"
 #include "KSWDsgComboBox.h"
 #include "Unit_Func_Zeitraum.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
 {
@@ -17,14 +19,11 @@ TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
   ComboBox_Ansicht->addItems(ZeitraumNamen());
   ComboBox_Ansicht->setMaxVisibleItems(13);
   ComboBox_Ansicht->setCurrentIndex(0);
-  Label_Zeitraum_Vom = new QLabel(QStringLiteral("vom"), this);
-  Edit_Zeitraum_Vom = new TKSWDatePickerEdit(this);
-  Label_Zeitraum_Bis = new QLabel(QStringLiteral("bis"), this);
-  Edit_Zeitraum_Bis = new TKSWDatePickerEdit(this);
-  for (TKSWDatePickerEdit *e : {Edit_Zeitraum_Vom, Edit_Zeitraum_Bis}) {
-    e->SetCalenderAlign(caRIGHT);
-    e->SetPickerEditStyle(pesFlat);
-  }
+  Zeitraum_Felder = new TKSWDateRangeEdits(this, caRIGHT);
+  Label_Zeitraum_Vom = Zeitraum_Felder->LabelVom;
+  Edit_Zeitraum_Vom = Zeitraum_Felder->EditVom;
+  Label_Zeitraum_Bis = Zeitraum_Felder->LabelBis;
+  Edit_Zeitraum_Bis = Zeitraum_Felder->EditBis;
   grid->addWidget(Label_Ansicht, 0, 0, 1, 2);
   grid->addWidget(ComboBox_Ansicht, 1, 0, 1, 2);
   grid->addWidget(Label_Zeitraum_Vom, 2, 0);
@@ -34,9 +33,10 @@ TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
   grid->setColumnStretch(1, 1);
   connect(ComboBox_Ansicht, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBuchungenZeitraum::ComboBox_AnsichtChange);
-  // Checked, corrected and reloaded when a date is finished, never on a half-typed one.
-  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TBuchungenZeitraum::Edit_ZeitraumChange);
+  connect(Zeitraum_Felder, &TKSWDateRangeEdits::Geaendert, this, [this] {
+    if (!Locked)
+      emit Geaendert();
+  });
   UpdateEnabled();
 }
 
@@ -57,21 +57,15 @@ QString TBuchungenZeitraum::Bis() const
 
 void TBuchungenZeitraum::SetWerte(int index, const QString &von, const QString &bis)
 {
-  const bool locked = Locked;
-  Locked = true;
+  const QScopedValueRollback<bool> lock(Locked, true);
   ComboBox_Ansicht->setCurrentIndex(index);
-  Edit_Zeitraum_Vom->SetText(von);
-  Edit_Zeitraum_Bis->SetText(bis);
-  Locked = locked;
+  Zeitraum_Felder->SetTexts(von, bis);
   UpdateEnabled();
 }
 
 void TBuchungenZeitraum::UpdateEnabled()
 {
-  const bool on = Index() == ZeitraumNachDatum;
-  for (QWidget *w : {static_cast<QWidget *>(Label_Zeitraum_Vom), static_cast<QWidget *>(Edit_Zeitraum_Vom),
-                     static_cast<QWidget *>(Label_Zeitraum_Bis), static_cast<QWidget *>(Edit_Zeitraum_Bis)})
-    w->setEnabled(on);
+  Zeitraum_Felder->SetEnabled(Index() == ZeitraumNachDatum);
 }
 
 void TBuchungenZeitraum::ComboBox_AnsichtChange()
@@ -79,19 +73,4 @@ void TBuchungenZeitraum::ComboBox_AnsichtChange()
   UpdateEnabled();
   if (!Locked)
     emit Geaendert();
-}
-
-void TBuchungenZeitraum::Edit_ZeitraumChange()
-{
-  if (Locked)
-    return;
-  QString bis = Bis();
-  if (!ZeitraumKorrektur(Von(), bis))
-    return;
-  if (bis != Bis()) {
-    Locked = true;
-    Edit_Zeitraum_Bis->SetText(bis);
-    Locked = false;
-  }
-  emit Geaendert();
 }

@@ -6,6 +6,7 @@
 
 class QLabel;
 class TKSWDatePickerEdit;
+class TKSWDateRangeEdits;
 class TKSWDsgComboBox;
 
 class TBuchungenZeitraum : public QWidget {
@@ -23,6 +24,7 @@ public:
 
   QLabel *Label_Ansicht;
   TKSWDsgComboBox *ComboBox_Ansicht;
+  TKSWDateRangeEdits *Zeitraum_Felder;
   QLabel *Label_Zeitraum_Vom;
   TKSWDatePickerEdit *Edit_Zeitraum_Vom;
   QLabel *Label_Zeitraum_Bis;
@@ -33,6 +35,5 @@ signals:
 
 private:
   void ComboBox_AnsichtChange();
-  void Edit_ZeitraumChange();
   void UpdateEnabled();
 };

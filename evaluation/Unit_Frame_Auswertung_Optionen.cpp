@@ -1,6 +1,7 @@
 #include "Unit_Frame_Auswertung_Optionen.h"
 
 #include "KSWDatePickerEdit.h"
+#include "KSWDateRangeEdits.h"
 #include "KSWDsgEdit.h"
 #include "VistaQuadCheckBox.h"
 
@@ -28,23 +29,21 @@ TAuswertungZeitraumPanel::TAuswertungZeitraumPanel(QWidget *parent) : QWidget(pa
   setObjectName(QStringLiteral("Panel_Ansicht_Zeitraum"));
   QGridLayout *grid = PanelGrid(this);
   CheckBox_Zeitraum = new TVistaQuadCheckBox(QStringLiteral("Zeitraum der Auswertung"), this);
-  Label_Zeitraum_Vom = new QLabel(QStringLiteral("vom"), this);
-  Edit_Zeitraum_Vom = new TKSWDatePickerEdit(this);
-  Label_Zeitraum_Bis = new QLabel(QStringLiteral("bis"), this);
-  Edit_Zeitraum_Bis = new TKSWDatePickerEdit(this);
-  for (TKSWDatePickerEdit *e : {Edit_Zeitraum_Vom, Edit_Zeitraum_Bis}) {
-    e->SetCalenderAlign(caLEFT);
-    e->SetPickerEditStyle(pesFlat);
-  }
+  Zeitraum_Felder = new TKSWDateRangeEdits(this, caLEFT);
+  Label_Zeitraum_Vom = Zeitraum_Felder->LabelVom;
+  Edit_Zeitraum_Vom = Zeitraum_Felder->EditVom;
+  Label_Zeitraum_Bis = Zeitraum_Felder->LabelBis;
+  Edit_Zeitraum_Bis = Zeitraum_Felder->EditBis;
   grid->addWidget(CheckBox_Zeitraum, 0, 0, 1, 2);
   grid->addWidget(Label_Zeitraum_Vom, 1, 0);
   grid->addWidget(Edit_Zeitraum_Vom, 1, 1);
   grid->addWidget(Label_Zeitraum_Bis, 2, 0);
   grid->addWidget(Edit_Zeitraum_Bis, 2, 1);
   connect(CheckBox_Zeitraum, &TVistaQuadCheckBox::clicked, this, &TAuswertungZeitraumPanel::CheckBox_ZeitraumClick);
-  // Checked, corrected and drawn when a date is finished, never on a half-typed one.
-  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TAuswertungZeitraumPanel::Edit_ZeitraumChange);
+  connect(Zeitraum_Felder, &TKSWDateRangeEdits::Geaendert, this, [this] {
+    if (!Locked)
+      emit Geaendert();
+  });
   UpdateEnabled();
 }
 
@@ -57,8 +56,7 @@ void TAuswertungZeitraumPanel::SetZeitraum(const TAuswertungZeitraum &z)
 {
   const QScopedValueRollback<bool> lock(Locked, true);
   CheckBox_Zeitraum->SetChecked(z.Aktiv);
-  Edit_Zeitraum_Vom->SetText(z.Von);
-  Edit_Zeitraum_Bis->SetText(z.Bis);
+  Zeitraum_Felder->SetTexts(z.Von, z.Bis);
   UpdateEnabled();
 }
 
@@ -74,20 +72,6 @@ void TAuswertungZeitraumPanel::CheckBox_ZeitraumClick()
   UpdateEnabled();
   if (!Locked)
     emit Geaendert();
-}
-
-void TAuswertungZeitraumPanel::Edit_ZeitraumChange()
-{
-  if (Locked)
-    return;
-  QString bis = Edit_Zeitraum_Bis->Text();
-  if (!ZeitraumKorrektur(Edit_Zeitraum_Vom->Text(), bis))
-    return;
-  if (bis != Edit_Zeitraum_Bis->Text()) {
-    const QScopedValueRollback<bool> lock(Locked, true);
-    Edit_Zeitraum_Bis->SetText(bis);
-  }
-  emit Geaendert();
 }
 
 TAuswertungVerlaufPanel::TAuswertungVerlaufPanel(QWidget *parent) : QWidget(parent)

@@ -10,6 +10,7 @@
 
 class QLabel;
 class TKSWDatePickerEdit;
+class TKSWDateRangeEdits;
 class TKSWDsgEdit;
 class TVistaQuadCheckBox;
 
@@ -22,6 +23,7 @@ public:
   bool Locked = false;
 
   TVistaQuadCheckBox *CheckBox_Zeitraum;
+  TKSWDateRangeEdits *Zeitraum_Felder;
   QLabel *Label_Zeitraum_Vom;
   TKSWDatePickerEdit *Edit_Zeitraum_Vom;
   QLabel *Label_Zeitraum_Bis;
@@ -32,7 +34,6 @@ signals:
 
 private:
   void CheckBox_ZeitraumClick();
-  void Edit_ZeitraumChange();
   void UpdateEnabled();
 };
 

@@ -1,6 +1,7 @@
 #include "Unit_Frame_Berichte_Optionen.h"
 
 #include "KSWDatePickerEdit.h"
+#include "KSWDateRangeEdits.h"
 #include "KSWDsgComboBox.h"
 #include "KSWSnapLine.h"
 #include "Unit_Bericht_Daten.h"
@@ -39,14 +40,11 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
   Label_Zeitraum = new QLabel(QStringLiteral("Zeitraum:"), content);
   ComboBox_Zeitraum = new TKSWDsgComboBox(content);
   ComboBox_Zeitraum->addItems(ZeitraumNamen());
-  Label_Zeitraum_Vom = new QLabel(QStringLiteral("vom"), content);
-  Edit_Zeitraum_Vom = new TKSWDatePickerEdit(content);
-  Label_Zeitraum_Bis = new QLabel(QStringLiteral("bis"), content);
-  Edit_Zeitraum_Bis = new TKSWDatePickerEdit(content);
-  for (TKSWDatePickerEdit *e : {Edit_Zeitraum_Vom, Edit_Zeitraum_Bis}) {
-    e->SetCalenderAlign(caRIGHT);
-    e->SetPickerEditStyle(pesFlat);
-  }
+  Zeitraum_Felder = new TKSWDateRangeEdits(content, caRIGHT);
+  Label_Zeitraum_Vom = Zeitraum_Felder->LabelVom;
+  Edit_Zeitraum_Vom = Zeitraum_Felder->EditVom;
+  Label_Zeitraum_Bis = Zeitraum_Felder->LabelBis;
+  Edit_Zeitraum_Bis = Zeitraum_Felder->EditBis;
   grid->addWidget(Label_Buchungsart, 0, 0, 1, 2);
   grid->addWidget(ComboBox_Buchungsart, 1, 0, 1, 2);
   grid->setRowMinimumHeight(2, 10);
@@ -69,9 +67,10 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
           &TBerichteOptionen::ComboBox_BuchungsartChange);
   connect(ComboBox_Zeitraum, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBerichteOptionen::ComboBox_ZeitraumChange);
-  // Checked, corrected and reloaded when a date is finished, never on a half-typed one.
-  connect(Edit_Zeitraum_Vom, &TKSWDatePickerEdit::OnDateEntered, this, &TBerichteOptionen::Edit_ZeitraumChange);
-  connect(Edit_Zeitraum_Bis, &TKSWDatePickerEdit::OnDateEntered, this, &TBerichteOptionen::Edit_ZeitraumChange);
+  connect(Zeitraum_Felder, &TKSWDateRangeEdits::Geaendert, this, [this] {
+    if (!FFuellen)
+      emit Geaendert();
+  });
   UpdateEnabled();
 }
 
@@ -90,17 +89,13 @@ void TBerichteOptionen::SetAuswahl(const TBerichtAuswahl &a)
   const QScopedValueRollback<bool> filling(FFuellen, true);
   ComboBox_Buchungsart->setCurrentIndex(std::clamp(a.Buchungsart, 0, 3));
   ComboBox_Zeitraum->setCurrentIndex(std::clamp(a.Zeitraum, 0, ZeitraumNachDatum));
-  Edit_Zeitraum_Vom->SetText(a.Von);
-  Edit_Zeitraum_Bis->SetText(a.Bis);
+  Zeitraum_Felder->SetTexts(a.Von, a.Bis);
   UpdateEnabled();
 }
 
 void TBerichteOptionen::UpdateEnabled()
 {
-  const bool on = ComboBox_Zeitraum->currentIndex() == ZeitraumNachDatum;
-  for (QWidget *w : {static_cast<QWidget *>(Label_Zeitraum_Vom), static_cast<QWidget *>(Edit_Zeitraum_Vom),
-                     static_cast<QWidget *>(Label_Zeitraum_Bis), static_cast<QWidget *>(Edit_Zeitraum_Bis)})
-    w->setEnabled(on);
+  Zeitraum_Felder->SetEnabled(ComboBox_Zeitraum->currentIndex() == ZeitraumNachDatum);
 }
 
 void TBerichteOptionen::ComboBox_BuchungsartChange()
@@ -114,18 +109,4 @@ void TBerichteOptionen::ComboBox_ZeitraumChange()
   UpdateEnabled();
   if (!FFuellen)
     emit Geaendert();
-}
-
-void TBerichteOptionen::Edit_ZeitraumChange()
-{
-  if (FFuellen)
-    return;
-  QString bis = Edit_Zeitraum_Bis->Text();
-  if (!ZeitraumKorrektur(Edit_Zeitraum_Vom->Text(), bis))
-    return;
-  if (bis != Edit_Zeitraum_Bis->Text()) {
-    const QScopedValueRollback<bool> filling(FFuellen, true);
-    Edit_Zeitraum_Bis->SetText(bis);
-  }
-  emit Geaendert();
 }

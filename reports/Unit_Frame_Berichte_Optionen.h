@@ -6,6 +6,7 @@
 
 class QLabel;
 class TKSWDatePickerEdit;
+class TKSWDateRangeEdits;
 class TKSWDsgComboBox;
 class TKSWSnapLine;
 struct TBerichtAuswahl;
@@ -24,6 +25,7 @@ public:
   TKSWDsgComboBox *ComboBox_Buchungsart;
   QLabel *Label_Zeitraum;
   TKSWDsgComboBox *ComboBox_Zeitraum;
+  TKSWDateRangeEdits *Zeitraum_Felder;
   QLabel *Label_Zeitraum_Vom;
   TKSWDatePickerEdit *Edit_Zeitraum_Vom;
   QLabel *Label_Zeitraum_Bis;
@@ -35,7 +37,6 @@ signals:
 private:
   void ComboBox_BuchungsartChange();
   void ComboBox_ZeitraumChange();
-  void Edit_ZeitraumChange();
   void UpdateEnabled();
   // True while the controls are filled (the view's IsCreateBericht).
   bool FFuellen = false;
