@@ -3,6 +3,7 @@
 #include "KSWMenuDesigner.h"
 #include "KSWSnapLine.h"
 #include "KSWToolBar.h"
+#include "KSWViewToolBar.h"
 #include "Unit_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_CommandGuard.h"
@@ -123,13 +124,7 @@ void TFrame_Buchungen::BuildLayout()
   gridPanel->addLayout(row, 1);
 
   KSWMenuDesigner_Buchen = new TKSWMenuDesigner(this);
-  KSWMenuDesigner_Buchen->SetFlatColors();
-  ToolBar_Buchen = new TKSWToolBar(Panel_Grid_Ansicht);
-  ToolBar_Buchen->SetMenuDesigner(KSWMenuDesigner_Buchen);
-  ToolBar_Buchen->SetShowCaptions(true);
-  ToolBar_Buchen->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  ToolBar_Buchen->setIconSize(QSize(20, 20));
-  ToolBar_Buchen->SetShowTopLine(true);
+  ToolBar_Buchen = CreateViewToolBar(Panel_Grid_Ansicht, KSWMenuDesigner_Buchen);
   TB_Buchen_Print = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
                                               QStringLiteral("Drucken"));
   TB_Buchen_Print->setToolTip(QStringLiteral("Buchungen drucken (Strg+D)"));

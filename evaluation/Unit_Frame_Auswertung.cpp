@@ -2,6 +2,7 @@
 
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
+#include "KSWViewToolBar.h"
 #include "KSWTreeView.h"
 #include "KSW_Chart.h"
 #include "KSW_PrinterObjects.h"
@@ -139,13 +140,7 @@ void TFrame_Auswertung::BuildLayout()
   Series3 = series.Linie2;
 
   KSWMenuDesigner_Auswertung = new TKSWMenuDesigner(this);
-  KSWMenuDesigner_Auswertung->SetFlatColors();
-  ToolBar_Chart = new TKSWToolBar(right);
-  ToolBar_Chart->SetMenuDesigner(KSWMenuDesigner_Auswertung);
-  ToolBar_Chart->SetShowCaptions(true);
-  ToolBar_Chart->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  ToolBar_Chart->setIconSize(QSize(20, 20));
-  ToolBar_Chart->SetShowTopLine(true);
+  ToolBar_Chart = CreateViewToolBar(right, KSWMenuDesigner_Auswertung);
   TB_Chart_Print = ToolBar_Chart->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Drucken"));
   TB_Chart_Print->setToolTip(QStringLiteral("Auswertung drucken (Strg+D)"));
   TB_Chart_Copy = ToolBar_Chart->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Kopieren"));

@@ -3,6 +3,7 @@
 #include "KSWDsgComboBox.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
+#include "KSWViewToolBar.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
 #include "KSW_PreviewZoomButtons.h"
@@ -109,13 +110,7 @@ void TFrame_Berichte::BuildLayout()
   main->addLayout(body, 1);
 
   KSWMenuDesigner_Bericht = new TKSWMenuDesigner(this);
-  KSWMenuDesigner_Bericht->SetFlatColors();
-  ToolBar_Bericht = new TKSWToolBar(this);
-  ToolBar_Bericht->SetMenuDesigner(KSWMenuDesigner_Bericht);
-  ToolBar_Bericht->SetShowCaptions(true);
-  ToolBar_Bericht->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  ToolBar_Bericht->setIconSize(QSize(20, 20));
-  ToolBar_Bericht->SetShowTopLine(true);
+  ToolBar_Bericht = CreateViewToolBar(this, KSWMenuDesigner_Bericht);
   auto add = [this](QStyle::StandardPixmap icon, const QString &text, const QString &hint, bool checkable) {
     QAction *a = ToolBar_Bericht->addAction(style()->standardIcon(icon), text);
     a->setToolTip(hint);
