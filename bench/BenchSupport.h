@@ -29,7 +29,8 @@ inline double TimeMs(const std::function<void()> &f, int rounds)
 }
 
 // Prepare, bind and step through every row, reading nothing: the least the database must do.
-inline void Step(Database &db, const QString &sql, const QVariantList &params = {})
+// Returns the number of rows.
+inline int Step(Database &db, const QString &sql, const QVariantList &params = {})
 {
   sqlite3_stmt *st = nullptr;
   const QByteArray text = sql.toUtf8();
@@ -40,9 +41,11 @@ inline void Step(Database &db, const QString &sql, const QVariantList &params = 
     keep << params.at(i).toString().toUtf8();
     sqlite3_bind_text(st, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
   }
-  while (sqlite3_step(st) == SQLITE_ROW) {
-  }
+  int rows = 0;
+  while (sqlite3_step(st) == SQLITE_ROW)
+    ++rows;
   sqlite3_finalize(st);
+  return rows;
 }
 
 // "what: 12.3 ms, bare SQLite 10.0 ms, ratio 1.23 (target <= 3.0)"

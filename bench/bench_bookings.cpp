@@ -3,6 +3,7 @@
 // binding their values and stepping through their rows with the C API), measured in the same run.
 // Also the memory the process holds with the list open, against the same process with an empty book.
 
+#include "BenchSupport.h"
 #include "Unit_Buchungen_Editor.h"
 #include "Unit_Buchungen_Liste.h"
 #include "Unit_Buchungen_Model.h"
@@ -29,44 +30,6 @@
 
 namespace {
 QTextStream out(stdout);
-
-double Median(QList<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.at(v.size() / 2);
-}
-
-double TimeMs(const std::function<void()> &f, int rounds)
-{
-  QList<double> times;
-  for (int i = 0; i < rounds; ++i) {
-    QElapsedTimer t;
-    t.start();
-    f();
-    times << t.nsecsElapsed() / 1e6;
-  }
-  return Median(times);
-}
-
-// Prepare, bind and step through every row, reading nothing: the least the database must do.
-// Returns the number of rows.
-int Step(Database &db, const QString &sql, const QVariantList &params)
-{
-  sqlite3_stmt *st = nullptr;
-  const QByteArray text = sql.toUtf8();
-  if (sqlite3_prepare_v2(db.NativeHandle(), text.constData(), int(text.size()), &st, nullptr) != SQLITE_OK)
-    qFatal("prepare failed: %s", sqlite3_errmsg(db.NativeHandle()));
-  QList<QByteArray> keep;
-  for (int i = 0; i < params.size(); ++i) {
-    keep << params.at(i).toString().toUtf8();
-    sqlite3_bind_text(st, i + 1, keep.last().constData(), int(keep.last().size()), SQLITE_STATIC);
-  }
-  int rows = 0;
-  while (sqlite3_step(st) == SQLITE_ROW)
-    ++rows;
-  sqlite3_finalize(st);
-  return rows;
-}
 
 // Lets the event loop run for a while, as a person's typing does between keys.
 void RunEvents(int ms)
@@ -248,24 +211,15 @@ int main(int argc, char **argv)
     rounds * 4);
   delete frame;
 
-  auto line = [](const QString &what, double ms, double bare, double target) {
-    out << QStringLiteral("%1: %2 ms, bare SQLite %3 ms, ratio %4 (target <= %5)")
-             .arg(what)
-             .arg(ms, 0, 'f', 1)
-             .arg(bare, 0, 'f', 1)
-             .arg(ms / bare, 0, 'f', 2)
-             .arg(target, 0, 'f', 1)
-        << Qt::endl;
-  };
-  line(QStringLiteral("opening the view (lists, 100,000 rows, totals)"), openMs, bareOpenMs, 3.0);
-  line(QStringLiteral("one keystroke in the search field (list and totals, against the list statement alone)"), keyMs,
+  PrintRatio(out, QStringLiteral("opening the view (lists, 100,000 rows, totals)"), openMs, bareOpenMs, 3.0);
+  PrintRatio(out, QStringLiteral("one keystroke in the search field (list and totals, against the list statement alone)"), keyMs,
        bareKeyMs, 2.0);
   out << QStringLiteral("typing \"miete\" at 10 keys per second: %1 reloads (target <= 2), %2 rows shown, %3 expected")
            .arg(reloads)
            .arg(shownRows)
            .arg(mieteRows)
       << Qt::endl;
-  line(QStringLiteral("saving one new booking (NextID and insert)"), saveMs, bareSaveMs, 2.0);
+  PrintRatio(out, QStringLiteral("saving one new booking (NextID and insert)"), saveMs, bareSaveMs, 2.0);
   out << QStringLiteral("memory with the list open: %1 MB more than with an empty book (target <= 60 MB)")
            .arg((rssFull - rssEmpty) / 1024.0, 0, 'f', 1)
       << Qt::endl;

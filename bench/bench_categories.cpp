@@ -5,6 +5,7 @@
 //   details     - selecting a main category (name, total over its bookings and its subcategories'
 //                 bookings, description, pictures and documents)
 
+#include "BenchSupport.h"
 #include "KSWTreeView.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Kategorien.h"
@@ -108,11 +109,6 @@ double Ms(const QElapsedTimer &t)
   return t.nsecsElapsed() / 1e6;
 }
 
-double Median(QList<double> v)
-{
-  std::sort(v.begin(), v.end());
-  return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
 }  // namespace
 
 int main(int argc, char **argv)
