@@ -3,6 +3,7 @@
 #include "KSWDsgComboBox.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Var.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner) : QDialog(AOwner)
   Button_OK->setDefault(true);
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
   Button_Cancel->setGeometry(279, 146, 86, 27);
-  connect(Button3, &QPushButton::clicked, this, Guarded([] { ShowHelp(1006); }));
+  connect(Button3, &QPushButton::clicked, this, Guarded([] { ShowHelp(hkEinstellungen); }));
   connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Einstellungen::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 

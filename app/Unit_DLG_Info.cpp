@@ -5,6 +5,7 @@
 #include "KSWUrlLabel.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
 
 #include <QIcon>
@@ -30,7 +31,7 @@ TDLG_Info::TDLG_Info(QWidget *AOwner) : QDialog(AOwner, Qt::Dialog | Qt::Framele
   Label6 = label(QStringLiteral("Bitte lesen Sie auch die"), 40, 222, 160, 20);
   KSWLinkLabel1 = new TKSWLinkLabel(QStringLiteral("Lizenzvereinbarung"), this);
   KSWLinkLabel1->setGeometry(Label6->x() + Label6->fontMetrics().horizontalAdvance(Label6->text()) + 4, 222, 200, 20);
-  connect(KSWLinkLabel1, &TKSWLinkLabel::clicked, this, Guarded([] { ShowHelp(1011); }));
+  connect(KSWLinkLabel1, &TKSWLinkLabel::clicked, this, Guarded([] { ShowHelp(hkLizenz); }));
   Label4 = label(QStringLiteral("E-Mail:"), 40, 270, 70, 20);
   MailLabel = new TKSWMailLabel(this);
   MailLabel->setText(QStringLiteral("info@kestrowe.de"));

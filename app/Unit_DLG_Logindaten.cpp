@@ -5,6 +5,7 @@
 #include "Unit_CommandGuard.h"
 #include "Unit_DialogParts.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Login.h"
 #include "VistaQuadCheckBox.h"
 
@@ -46,7 +47,7 @@ TDLG_Logindaten::TDLG_Logindaten(QWidget *AOwner, Database *aSQLConnection)
   Button_OK->setDefault(true);
   Button_Help->setAutoDefault(false);
   Button_Cancel->setAutoDefault(false);
-  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1007); }));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(hkPasswortschutz); }));
   connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Logindaten::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(CheckBox_ShowPasswort, &TVistaQuadCheckBox::clicked, this, &TDLG_Logindaten::CheckBox_ShowPasswortClick);

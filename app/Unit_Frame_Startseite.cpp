@@ -4,6 +4,7 @@
 #include "KSWUrlLabel.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
 
 #include <QFrame>
@@ -95,7 +96,7 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner) : TViewFrame(AOwner)
     if (OnExtClickEvent)
       OnExtClickEvent(this, cmOpen);
   }));
-  connect(LinkLabel_Startseite_Hilfe, &TKSWLinkLabel::clicked, this, Guarded([] { ShowHelp(1000); }));
+  connect(LinkLabel_Startseite_Hilfe, &TKSWLinkLabel::clicked, this, Guarded([] { ShowHelp(hkStartseite); }));
 }
 
 bool TFrame_Startseite::LadeStartseite()

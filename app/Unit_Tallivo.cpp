@@ -13,6 +13,7 @@
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Func.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
 #include "VistaGradPanel.h"
 
@@ -112,7 +113,7 @@ void TForm_Tallivo::BuildMenu()
   connect(mDatei_Backup, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_BackupClick));
   connect(mDatei_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
   connect(mHilfe_Themen, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mHilfe_ThemenClick));
-  connect(mHilfe_Steps, &QAction::triggered, this, Guarded([] { ShowHelp(1001); }));
+  connect(mHilfe_Steps, &QAction::triggered, this, Guarded([] { ShowHelp(hkErsteSchritte); }));
   connect(mHilfe_Kestrowe, &QAction::triggered, this, Guarded([] { ShellOpen(MakerUrl(QStringLiteral("/"))); }));
   connect(mDatei_Passwort, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_PasswortClick));
   connect(mEinstellungen, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mEinstellungenClick));
@@ -155,7 +156,7 @@ void TForm_Tallivo::BuildToolBar()
   connect(TB_Buchungen, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Buchungen); }));
   connect(TB_Berichte, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Berichte); }));
   connect(TB_Auswertung, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Auswertung); }));
-  connect(TB_Hilfe, &QAction::triggered, this, Guarded([] { ShowHelp(1000); }));
+  connect(TB_Hilfe, &QAction::triggered, this, Guarded([] { ShowHelp(hkStartseite); }));
   connect(TB_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
 }
 
@@ -245,7 +246,7 @@ void TForm_Tallivo::RequestEnd()
 
 void TForm_Tallivo::mHilfe_ThemenClick()
 {
-  ShowHelp(FActiveFrame ? FActiveFrame->HelpContext() : 1000);
+  ShowHelp(FActiveFrame ? FActiveFrame->HelpContext() : hkStartseite);
 }
 
 void TForm_Tallivo::mDatei_PasswortClick()

@@ -191,7 +191,7 @@ int main(int argc, char **argv)
   const int shownRows = frame->Model()->BuchungCount();
 
   // Saving one new booking: NextID and the insert, through the editor's routine.
-  TBuchungEingabe e{DateToDisplay(Today()), 3, QStringLiteral("Gehalt"), QStringLiteral("KT000002"), QString(),
+  TBuchungEingabe e{DateToDisplay(Today()), kaAusgaben, QStringLiteral("Gehalt"), QStringLiteral("KT000002"), QString(),
                     QStringLiteral("1500,00")};
   const double saveMs = TimeMs(
     [&]() {

@@ -86,7 +86,7 @@ int main(int argc, char **argv)
     };
   };
   auto bareTotals = [&db]() { Step(db, ArtSummenAnweisung(1, {}).Text); };
-  auto barePie = [&db]() { Step(db, KategorieSummenAnweisung(4, {}).Text); };
+  auto barePie = [&db]() { Step(db, KategorieSummenAnweisung(kaAusgaben, {}).Text); };
   auto bareHistory = [&db]() {
     Step(db, QStringLiteral("SELECT MIN(strftime('%Y',Datum)) AS StartJahr,MAX(strftime('%Y',Datum)) AS EndJahr FROM tab_buchungen"));
     for (int code : {1, 2})

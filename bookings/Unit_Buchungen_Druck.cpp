@@ -60,17 +60,6 @@ QString DruckSummenText(const QString &summe)
   return FormatAmountPattern(summe, QStringLiteral("#,##0.00")) + QLatin1Char(' ') + Waehrung;
 }
 
-bool DruckSummeSichtbar(int art, int buchungsartIndex)
-{
-  switch (art) {
-  case 1: return buchungsartIndex == 0 || buchungsartIndex == 1 || buchungsartIndex == 5;
-  case 2: return buchungsartIndex == 0 || buchungsartIndex == 2 || buchungsartIndex == 5;
-  case 3: return buchungsartIndex == 0 || buchungsartIndex == 3 || buchungsartIndex == 6;
-  case 4: return buchungsartIndex == 0 || buchungsartIndex == 4 || buchungsartIndex == 6;
-  default: return false;
-  }
-}
-
 TBuchungenDruck::TBuchungenDruck(const TDruckQuelle &grid, int buchungsartIndex, const QStringList &summen)
   : FStringGrid(grid), FBuchungsartIndex(buchungsartIndex)
 {
@@ -115,18 +104,20 @@ void TBuchungenDruck::DrawTotals(TPageCanvas &c)
   SetzeFont(c, 9, false, true);
   const int h = c.TextHeight(QStringLiteral("X"));
   int y = SummenZeile;
-  for (int art = 1; art <= 4; ++art) {
-    if (!DruckSummeSichtbar(art, FBuchungsartIndex))
+  // A kind's totals line is printed when the kind filter includes the kind.
+  for (TKategorieArt art : KategorieArten) {
+    if (!ArtImFilter(art, FBuchungsartIndex))
       continue;
-    Fuellen(c, Rand, y, Rand + h, y + h, ArtFarbeHell(art));
+    Fuellen(c, Rand, y, Rand + h, y + h, ArtFarbeHell(KategorieArtToCode(art)));
     y += h + 70;
   }
   y = SummenZeile;
   c.Brush.Clear = true;
-  for (int art = 1; art <= 4; ++art) {
-    if (!DruckSummeSichtbar(art, FBuchungsartIndex))
+  for (TKategorieArt art : KategorieArten) {
+    if (!ArtImFilter(art, FBuchungsartIndex))
       continue;
-    c.TextOut(Rand + h + 80, y + 10, QString::fromLatin1(namen[art - 1]) + FBuchungsSumme.at(art - 1) + QLatin1Char(')'));
+    const int i = KategorieArtToIndex(art);
+    c.TextOut(Rand + h + 80, y + 10, QString::fromLatin1(namen[i]) + FBuchungsSumme.at(i) + QLatin1Char(')'));
     y += h + 70;
   }
 }
@@ -189,7 +180,7 @@ bool TBuchungenDruck::DrawPage(TPageCanvas &c)
         break;
       const QString cell = FStringGrid.Cell(col, j);
       const int art = FStringGrid.RowArt(j);
-      if ((col == spSoll || col == spHaben) && !cell.isEmpty() && art >= 1 && art <= 4)
+      if ((col == spSoll || col == spHaben) && !cell.isEmpty() && CodeToKategorieArt(art) != kaNone)
         Fuellen(c, x + Innenrand, y, right, y + h, ArtFarbeHell(art));
       const QString text = Kuerzen(c, cell, x + Innenrand, R);
       c.TextRect(x + Innenrand, y, right, y + h, text, RechtsBuendig(col) ? caRight : caLeft);

@@ -52,8 +52,6 @@ constexpr int Innenrand = 125;        // inner margin of a cell
 // The text of a total as printed: "#,##0.00", a blank and the currency unit; a text that is no
 // number becomes an empty text before the blank.
 QString DruckSummenText(const QString &summe);
-// Whether the kind's totals line (kind code 1 to 4) is printed for the kind filter index.
-bool DruckSummeSichtbar(int art, int buchungsartIndex);
 
 class TBuchungenDruck {
 public:

@@ -2,19 +2,12 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 #include "Unit_SQL_Utils.h"
 
 #include <QVariant>
 
 namespace {
-const QString crlf = QStringLiteral("\r\n");
-
-// Empty texts go in as empty texts, never as NULL.
-QVariant Text(const QString &s)
-{
-  return s.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(s);
-}
-
 QVariant DatumWert(const QString &datum)
 {
   const QDate d = DisplayToDate(datum);
@@ -24,8 +17,12 @@ QVariant DatumWert(const QString &datum)
 
 const QStringList &BuchungsartNamen()
 {
-  static const QStringList names = {QStringLiteral("Aktiva"), QStringLiteral("Passiva"), QStringLiteral("Einnahme"),
-                                    QStringLiteral("Ausgabe")};
+  static const QStringList names = [] {
+    QStringList n;
+    for (TKategorieArt art : KategorieArten)
+      n << BuchungsArtName(art);
+    return n;
+  }();
   return names;
 }
 
@@ -63,15 +60,15 @@ TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const T
 {
   if (e.KategorieID.isEmpty())
     return TSpeichernErgebnis::KeineKategorie;
-  const QString art = QString::number(e.ArtIndex + 1);
-  const QVariant betrag = Text(BetragGespeichert(e.Betrag));
+  const QString art = QString::number(KategorieArtToCode(e.Art));
+  const QVariant betrag = SqlText(BetragGespeichert(e.Betrag));
   if (!buchungsID.isEmpty()) {
     const QStringList lines = {QStringLiteral("UPDATE tab_buchungen"), QStringLiteral("SET Datum=?"),
                                QStringLiteral(",Buchungsart=") + art,  QStringLiteral(",Buchungstext=?"),
                                QStringLiteral(",Kategorie_ID=?"),      QStringLiteral(",Beleg=?"),
                                QStringLiteral(",Betrag=?"),            QStringLiteral("WHERE Buchungs_ID=?")};
-    db.Exec(lines.join(crlf),
-            {DatumWert(e.Datum), Text(e.Buchungstext), Text(e.KategorieID), Text(e.Beleg), betrag, buchungsID});
+    db.Exec(SqlLines(lines),
+            {DatumWert(e.Datum), SqlText(e.Buchungstext), SqlText(e.KategorieID), SqlText(e.Beleg), betrag, buchungsID});
     return TSpeichernErgebnis::Gespeichert;
   }
   const QString id = NextID(db, QStringLiteral("BU"), QStringLiteral("tab_buchungen"), QStringLiteral("Buchungs_ID"));
@@ -95,7 +92,7 @@ TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const T
                              QStringLiteral(",?"),
                              QStringLiteral(",?"),
                              QStringLiteral(");")};
-  db.Exec(lines.join(crlf), {id, Text(e.KategorieID), DatumWert(e.Datum), Text(e.Buchungstext), Text(e.Beleg), betrag});
+  db.Exec(SqlLines(lines), {id, SqlText(e.KategorieID), DatumWert(e.Datum), SqlText(e.Buchungstext), SqlText(e.Beleg), betrag});
   buchungsID = id;
   return TSpeichernErgebnis::Gespeichert;
 }

@@ -2,6 +2,8 @@
 // Logic of the booking editor: checking the fields, the statements that save and delete a booking,
 // the amount typing filter and the copy record. No widgets, no messages.
 
+#include "Unit_Buchungsart.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ class Database;
 // The editor's fields as plain values.
 struct TBuchungEingabe {
   QString Datum;        // "dd.mm.yyyy" as typed
-  int ArtIndex = 0;     // 0 Aktiva ... 3 Ausgabe
+  TKategorieArt Art = kaAktiva;
   QString Buchungstext;
   QString KategorieID;  // empty when no category is chosen
   QString Beleg;

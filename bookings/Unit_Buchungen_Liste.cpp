@@ -2,12 +2,8 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 #include "Unit_Kategorie_Liste.h"
-
-
-namespace {
-const QString crlf = QStringLiteral("\r\n");
-}
 
 TBuchungsFilter FilterAusEinstellungen(const TBuchungenEinstellungen &e)
 {
@@ -26,11 +22,13 @@ void FilterInEinstellungen(const TBuchungsFilter &f, TBuchungenEinstellungen &e)
 
 const QStringList &BuchungsartFilterNamen()
 {
-  static const QStringList names = {
-    QStringLiteral("Alle Buchungsarten"), QStringLiteral("Aktiva"),   QStringLiteral("Passiva"),
-    QStringLiteral("Einnahmen"),          QStringLiteral("Ausgaben"), QStringLiteral("Aktiva-Passiva"),
-    QStringLiteral("Einnahmen-Ausgaben"),
-  };
+  static const QStringList names = [] {
+    QStringList n = {QStringLiteral("Alle Buchungsarten")};
+    for (TKategorieArt art : KategorieArten)
+      n << KategorieArtName(art);
+    n << QStringLiteral("Aktiva-Passiva") << QStringLiteral("Einnahmen-Ausgaben");
+    return n;
+  }();
   return names;
 }
 
@@ -66,11 +64,12 @@ TSqlAnweisung BuchungenAnweisung(const TBuchungsFilter &f, const QDate &heute)
     lines << s.Text;
     params << s.Params;
   }
-  if (f.Buchungsart >= 1 && f.Buchungsart <= 4)
-    lines << prefix() + QStringLiteral(" (Buchungsart='") + QString::number(f.Buchungsart) + QStringLiteral("')");
-  else if (f.Buchungsart == 5)
+  if (const TKategorieArt art = FilterKategorieArt(f.Buchungsart); art != kaNone)
+    lines << prefix() + QStringLiteral(" (Buchungsart='") + QString::number(KategorieArtToCode(art)) +
+               QStringLiteral("')");
+  else if (f.Buchungsart == bfAktivaPassiva)
     lines << prefix() + QStringLiteral(" (Buchungsart IN (1,2))");
-  else if (f.Buchungsart == 6)
+  else if (f.Buchungsart == bfEinnahmenAusgaben)
     lines << prefix() + QStringLiteral(" (Buchungsart IN (3,4))");
   if (f.Ansicht > 0 && ZeitraumGrenzen(f.Ansicht, f.Von, f.Bis, heute).Gueltig) {
     const TSqlBedingung z = ZeitraumBedingung(prefix(), f.Ansicht, f.Von, f.Bis, heute);
@@ -78,39 +77,7 @@ TSqlAnweisung BuchungenAnweisung(const TBuchungsFilter &f, const QDate &heute)
     params << z.Params;
   }
   lines << QStringLiteral("ORDER BY Datum");
-  return {lines.join(crlf), params};
-}
-
-bool ArtImFilter(int art, int filterIndex)
-{
-  switch (filterIndex) {
-  case 0: return art >= 1 && art <= 4;
-  case 5: return art == 1 || art == 2;
-  case 6: return art == 3 || art == 4;
-  default: return art >= 1 && art <= 4 && art == filterIndex;
-  }
-}
-
-QColor ArtFarbeHell(int art)
-{
-  switch (art) {
-  case 1: return QColor(0xCE, 0xEE, 0xCC);
-  case 2: return QColor(0xFF, 0xD5, 0xD5);
-  case 3: return QColor(0xD2, 0xE9, 0xFF);
-  case 4: return QColor(0xFF, 0xEA, 0xC4);
-  default: return QColor();
-  }
-}
-
-QColor ArtFarbeStark(int art)
-{
-  switch (art) {
-  case 1: return QColor(0x7C, 0xD6, 0x78);
-  case 2: return QColor(0xFF, 0x9B, 0x9B);
-  case 3: return QColor(0x7D, 0xBE, 0xFF);
-  case 4: return QColor(0xFF, 0xC9, 0x64);
-  default: return QColor();
-  }
+  return {SqlLines(lines), params};
 }
 
 const QStringList &SpaltenTitel()
@@ -132,22 +99,25 @@ const QList<int> &SpaltenStandardBreiten()
 TBetragSpalten BetragSpalten(int filterIndex)
 {
   switch (filterIndex) {
-  case 1: return {QStringLiteral("Aktiva"), true, QString(), false};
-  case 2: return {QString(), false, QStringLiteral("Passiva"), true};
-  case 3: return {QStringLiteral("Einnahme"), true, QString(), false};
-  case 4: return {QString(), false, QStringLiteral("Ausgabe"), true};
-  case 5: return {QStringLiteral("Aktiva"), true, QStringLiteral("Passiva"), true};
-  case 6: return {QStringLiteral("Einnahme"), true, QStringLiteral("Ausgabe"), true};
+  case bfAktiva: return {BuchungsArtName(kaAktiva), true, QString(), false};
+  case bfPassiva: return {QString(), false, BuchungsArtName(kaPassiva), true};
+  case bfEinnahmen: return {BuchungsArtName(kaEinnahmen), true, QString(), false};
+  case bfAusgaben: return {QString(), false, BuchungsArtName(kaAusgaben), true};
+  case bfAktivaPassiva: return {BuchungsArtName(kaAktiva), true, BuchungsArtName(kaPassiva), true};
+  case bfEinnahmenAusgaben: return {BuchungsArtName(kaEinnahmen), true, BuchungsArtName(kaAusgaben), true};
   default: return {SpaltenTitel().at(spSoll), true, SpaltenTitel().at(spHaben), true};
   }
 }
 
-int BetragSpalte(int art)
+int BetragSpalte(TKategorieArt art)
 {
-  if (art == 1 || art == 3)
-    return spSoll;
-  if (art == 2 || art == 4)
-    return spHaben;
+  switch (art) {
+  case kaAktiva:
+  case kaEinnahmen: return spSoll;
+  case kaPassiva:
+  case kaAusgaben: return spHaben;
+  case kaNone: break;
+  }
   return -1;
 }
 
@@ -165,7 +135,7 @@ void TKategorieListe::Clear()
   FIndex.clear();
 }
 
-void TKategorieListe::Lade(Database &db, int art)
+void TKategorieListe::Lade(Database &db, TKategorieArt art)
 {
   Clear();
   for (const TKategorieKnoten &knoten : LadeKategorieBaum(db, art)) {
@@ -201,22 +171,23 @@ QString TKategorieListe::KategorieText(const QString &kategorieID) const
 
 void TKategorieListen::LadeAlle(Database &db)
 {
-  for (int art = 1; art <= 4; ++art)
+  for (TKategorieArt art : KategorieArten)
     Liste(art)->Lade(db, art);
 }
 
-const TKategorieListe *TKategorieListen::Liste(int art) const
+const TKategorieListe *TKategorieListen::Liste(TKategorieArt art) const
 {
   switch (art) {
-  case 1: return &FAktivaListe;
-  case 2: return &FPassivaListe;
-  case 3: return &FEinnahmeListe;
-  case 4: return &FAusgabeListe;
-  default: return nullptr;
+  case kaAktiva: return &FAktivaListe;
+  case kaPassiva: return &FPassivaListe;
+  case kaEinnahmen: return &FEinnahmeListe;
+  case kaAusgaben: return &FAusgabeListe;
+  case kaNone: break;
   }
+  return nullptr;
 }
 
-TKategorieListe *TKategorieListen::Liste(int art)
+TKategorieListe *TKategorieListen::Liste(TKategorieArt art)
 {
   return const_cast<TKategorieListe *>(static_cast<const TKategorieListen *>(this)->Liste(art));
 }

@@ -39,17 +39,11 @@ TSqlAnweisung BuchungenAnweisung(const TBuchungsFilter &f, const QDate &heute);
 // The search line for a condition position ("WHERE" or "AND"); empty without a search text.
 TSqlBedingung SuchBedingung(const QString &prefix, const TBuchungsFilter &f);
 
-// Kinds 1 to 4 that a kind filter index includes.
-bool ArtImFilter(int art, int filterIndex);
-// Light and strong colours of a kind code 1 to 4 (cells, chart slices).
-QColor ArtFarbeHell(int art);
-QColor ArtFarbeStark(int art);
-
 // Grid columns.
 enum TBuchungsSpalte { spNr = 0, spDatum, spText, spKategorie, spBeleg, spSoll, spHaben, spAnzahl };
 const QStringList &SpaltenTitel();          // the titles of row 0, "|" splitting two lines
 const QList<int> &SpaltenStandardBreiten(); // default widths of columns 1 to 6 (index 0 unused)
-// Titles and visibility of columns 5 and 6 for a kind filter index.
+// Titles and visibility of the amount columns spSoll and spHaben for a kind filter index.
 struct TBetragSpalten {
   QString Titel5;
   bool Sichtbar5 = true;
@@ -58,8 +52,9 @@ struct TBetragSpalten {
 };
 TBetragSpalten BetragSpalten(int filterIndex);
 
-// Column of the amount of a kind code: 5 for kinds 1 and 3, 6 for 2 and 4, -1 otherwise.
-int BetragSpalte(int art);
+// Column of the amount of a kind: spSoll for Aktiva and Einnahmen, spHaben for Passiva and
+// Ausgaben, -1 for kaNone.
+int BetragSpalte(TKategorieArt art);
 // A stored amount shown as "#,##0.00"; "0,00" when it does not read as a number.
 QString BetragAnzeige(const QString &stored);
 
@@ -73,7 +68,7 @@ struct TKategorieEintrag {
 // subcategories ("Konten:Girokonto").
 class TKategorieListe {
 public:
-  void Lade(Database &db, int art);
+  void Lade(Database &db, TKategorieArt art);
   void Clear();
   int Count() const { return FEintraege.size(); }
   const TKategorieEintrag &At(int i) const { return FEintraege.at(i); }
@@ -88,14 +83,14 @@ private:
   QHash<QString, int> FIndex;  // first position of each ID
 };
 
-// The four lists, indexed by kind code 1 to 4.
+// The four lists, one per kind.
 struct TKategorieListen {
   TKategorieListe FAktivaListe;
   TKategorieListe FPassivaListe;
   TKategorieListe FEinnahmeListe;
   TKategorieListe FAusgabeListe;
   void LadeAlle(Database &db);
-  // nullptr for a code outside 1 to 4.
-  const TKategorieListe *Liste(int art) const;
-  TKategorieListe *Liste(int art);
+  // nullptr for kaNone.
+  const TKategorieListe *Liste(TKategorieArt art) const;
+  TKategorieListe *Liste(TKategorieArt art);
 };

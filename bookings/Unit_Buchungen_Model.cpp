@@ -169,12 +169,12 @@ QString TBuchungenModel::Zelle(int row, int col) const
   }
   case spText: return Feld(z, fText);
   case spKategorie: {
-    const TKategorieListe *liste = FListen ? FListen->Liste(z.Art) : nullptr;
+    const TKategorieListe *liste = FListen ? FListen->Liste(CodeToKategorieArt(z.Art)) : nullptr;
     return liste ? liste->KategorieText(Feld(z, fKategorie)) : QString();
   }
   case spBeleg: return Feld(z, fBeleg);
   case spSoll:
-  case spHaben: return BetragSpalte(z.Art) == col ? BetragAnzeige(Feld(z, fBetrag)) : QString();
+  case spHaben: return BetragSpalte(CodeToKategorieArt(z.Art)) == col ? BetragAnzeige(Feld(z, fBetrag)) : QString();
   default: return QString();
   }
 }
@@ -183,7 +183,7 @@ void TBuchungenModel::ZeileSetzen(int row, int nr, const TWerte &werte)
 {
   if (HatBuchung(row)) {
     FZeilen[row] = Pack(nr, werte);
-    emit dataChanged(index(row, 0), index(row, spAnzahl - 1));
+    emit dataChanged(index(row, spNr), index(row, spAnzahl - 1));
     return;
   }
   if (row != EntryRow())
@@ -192,7 +192,7 @@ void TBuchungenModel::ZeileSetzen(int row, int nr, const TWerte &werte)
   beginInsertRows(QModelIndex(), row + 1, row + 1);
   FZeilen.append(Pack(nr, werte));
   endInsertRows();
-  emit dataChanged(index(row, 0), index(row, spAnzahl - 1));
+  emit dataChanged(index(row, spNr), index(row, spAnzahl - 1));
 }
 
 void TBuchungenModel::ZeileEntfernen(int row)

@@ -2,6 +2,7 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 
 #include <QSqlQuery>
 
@@ -9,11 +10,6 @@ TBuchungsSummen::TBuchungsSummen()
 {
   for (QString &s : Summe)
     s = QStringLiteral("0,00");
-}
-
-QString SummenSpalte(int art)
-{
-  return KategorieArtName(CodeToKategorieArt(art));
 }
 
 TSqlAnweisung SummenAnweisung(const TBuchungsFilter &f, const QDate &heute)
@@ -25,12 +21,12 @@ TSqlAnweisung SummenAnweisung(const TBuchungsFilter &f, const QDate &heute)
     f.Ansicht > 0 ? ZeitraumBedingung(QStringLiteral("AND"), f.Ansicht, f.Von, f.Bis, heute) : TSqlBedingung();
   QStringList lines = {QStringLiteral("SELECT")};
   QStringList arten;
-  for (int art = 1; art <= 4; ++art) {
+  for (TKategorieArt art : KategorieArten) {
     if (!ArtImFilter(art, f.Buchungsart))
       continue;
-    const QString code = QStringLiteral("'") + QString::number(art) + QStringLiteral("'");
+    const QString code = QStringLiteral("'") + QString::number(KategorieArtToCode(art)) + QStringLiteral("'");
     lines << (arten.isEmpty() ? QString() : QStringLiteral(",")) + QStringLiteral("SUM(CASE WHEN Buchungsart=") + code +
-               QStringLiteral(" THEN Betrag END) AS ") + SummenSpalte(art);
+               QStringLiteral(" THEN Betrag END) AS ") + KategorieArtName(art);
     arten << code;
   }
   lines << QStringLiteral("FROM tab_buchungen");
@@ -42,7 +38,7 @@ TSqlAnweisung SummenAnweisung(const TBuchungsFilter &f, const QDate &heute)
     lines << c->Text;
     params << c->Params;
   }
-  return {lines.join(QStringLiteral("\r\n")), params};
+  return {SqlLines(lines), params};
 }
 
 TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDate &heute)
@@ -53,17 +49,18 @@ TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDa
   if (!NextRow(q))
     return result;
   int column = 0;
-  for (int art = 1; art <= 4; ++art) {
+  for (TKategorieArt art : KategorieArten) {
     if (!ArtImFilter(art, f.Buchungsart))
       continue;
+    const int code = KategorieArtToCode(art);
     const QVariant value = q.value(column++);
     QString t = SumToText(value);
     if (t.isEmpty())
       t = QStringLiteral("0,00");
     double v = 0;
     ParseAmount(PointToComma(t), v);
-    result.Scheiben.append({art, v, KategorieArtName(CodeToKategorieArt(art)), ArtFarbeStark(art)});
-    result.Summe[art] = t;
+    result.Scheiben.append({code, v, KategorieArtName(art), ArtFarbeStark(code)});
+    result.Summe[code] = t;
   }
   return result;
 }

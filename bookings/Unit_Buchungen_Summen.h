@@ -7,7 +7,7 @@
 #include <QList>
 
 struct TSummenScheibe {
-  int Art = 0;
+  int Art = 0;  // stored kind code
   double Wert = 0;
   QString Label;
   QColor Farbe;
@@ -20,6 +20,5 @@ struct TBuchungsSummen {
   TBuchungsSummen();
 };
 
-QString SummenSpalte(int art);  // "Aktiva", "Passiva", "Einnahmen", "Ausgaben"
 TSqlAnweisung SummenAnweisung(const TBuchungsFilter &f, const QDate &heute);
 TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDate &heute);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include "KSWDsgListBox.h"
+#include "Unit_HilfeKontext.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -31,7 +32,7 @@ void SetEnabled(QWidget *w, bool on)
 }
 }  // namespace
 
-TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLConnection, int aArt)
+TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLConnection, TKategorieArt aArt)
   : QDialog(AOwner), FSQLConnection(aSQLConnection), FArt(aArt)
 {
   setWindowTitle(aCaption.isEmpty() ? QStringLiteral("Liste bearbeiten...") : aCaption);
@@ -179,7 +180,7 @@ void TDLG_Liste::Button_CancelClick()
 
 void TDLG_Liste::Button_HelpClick()
 {
-  ShowHelp(1003);
+  ShowHelp(hkBuchungen);
 }
 
 void TDLG_Liste::Timer1Timer()
@@ -209,14 +210,11 @@ bool TDLG_Liste::eventFilter(QObject *watched, QEvent *event)
   return QDialog::eventFilter(watched, event);
 }
 
-bool BearbeiteListe(Database &aSQLConnection, int aArt, QStringList &aListe)
+bool BearbeiteListe(Database &aSQLConnection, TKategorieArt aArt, QStringList &aListe)
 {
-  static const QStringList titles = {QStringLiteral("Buchungstexte - Aktiva"), QStringLiteral("Buchungstexte - Passiva"),
-                                     QStringLiteral("Buchungstexte - Einnahmen"),
-                                     QStringLiteral("Buchungstexte - Ausgaben")};
-  if (aArt < 1 || aArt > 4)
+  if (aArt == kaNone)
     return false;
-  TDLG_Liste dialog(nullptr, titles.at(aArt - 1), &aSQLConnection, aArt);
+  TDLG_Liste dialog(nullptr, QStringLiteral("Buchungstexte - ") + KategorieArtName(aArt), &aSQLConnection, aArt);
   if (dialog.exec() != QDialog::Accepted)
     return false;
   LadeListe(aSQLConnection, aArt, aListe);

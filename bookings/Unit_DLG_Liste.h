@@ -2,6 +2,8 @@
 // The editor of one kind's booking-text list: add, change, move and remove entries, then save the
 // list as a whole.
 
+#include "Unit_Buchungsart.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QTimer>
@@ -14,7 +16,7 @@ class QToolButton;
 class TDLG_Liste : public QDialog {
   Q_OBJECT
 public:
-  TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLConnection, int aArt);
+  TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLConnection, TKategorieArt aArt);
 
   QStringList Eintraege() const;
   // Index of the selected entry, -1 when none is selected.
@@ -48,9 +50,9 @@ private:
   void Tauschen(int from, int to);
 
   Database *FSQLConnection;
-  int FArt;
+  TKategorieArt FArt;
 };
 
 // Opens the list editor for kinds 1 to 4; after a save aListe holds the stored list again and the
 // result is true. Other kind codes do nothing.
-bool BearbeiteListe(Database &aSQLConnection, int aArt, QStringList &aListe);
+bool BearbeiteListe(Database &aSQLConnection, TKategorieArt aArt, QStringList &aListe);

@@ -15,6 +15,7 @@
 #include "Unit_DLG_Printer.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Func.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_IniFile.h"
 #include "VistaGradPanel.h"
 
@@ -184,7 +185,7 @@ void TDLG_Preview::BuildLayout()
   ConnectZoomButtons(ZoomButtons(), PrintPreview);
   connect(tb_Print, &QAction::triggered, this, &TDLG_Preview::tb_PrintClick);
   connect(tb_Save, &QAction::triggered, this, &TDLG_Preview::tb_SaveClick);
-  connect(tb_Help, &QAction::triggered, this, []() { ShowHelp(1003); });
+  connect(tb_Help, &QAction::triggered, this, []() { ShowHelp(hkBuchungen); });
   connect(tb_Close, &QAction::triggered, this, &QDialog::reject);
 
   connect(Surface, &TPageSurface::BeginDocument, this, &TDLG_Preview::PrintPreviewBeginDoc);
@@ -243,7 +244,7 @@ void TDLG_Preview::done(int result)
 void TDLG_Preview::keyPressEvent(QKeyEvent *event)
 {
   if (event->key() == Qt::Key_F1) {
-    ShowHelp(1003);
+    ShowHelp(hkBuchungen);
     return;
   }
   QDialog::keyPressEvent(event);

@@ -147,7 +147,7 @@ void TFrame_Buchungen::LayoutLesen()
   Splitter_Chart->setSizes({std::max(200, width() - FChartBreite), FChartBreite});
   const QList<int> &defaults = SpaltenStandardBreiten();
   StringGrid_Buchen->setColumnWidth(spNr, defaults.at(spNr));
-  for (int c = 1; c < spAnzahl; ++c) {
+  for (int c = spDatum; c < spAnzahl; ++c) {
     int w = ini.ReadInteger(section, QStringLiteral("Spalte%1").arg(c), defaults.at(c));
     if (w < 50)
       w = defaults.at(c);
@@ -165,7 +165,7 @@ void TFrame_Buchungen::LayoutSchreiben()
   if (Panel_Chart->isVisible())
     FChartBreite = Panel_Chart->width();
   ini.WriteInteger(section, QStringLiteral("Chart"), FChartBreite);
-  for (int c = 1; c < spAnzahl; ++c) {
+  for (int c = spDatum; c < spAnzahl; ++c) {
     int w = StringGrid_Buchen->ColWidth(c);
     if (w < 0)
       w = c == spSoll ? FCol5Width : FCol6Width;
@@ -209,8 +209,8 @@ void TFrame_Buchungen::UpdateAuswertung()
   if (!FSQLConnection)
     return;
   const TBuchungsSummen summen = BerechneSummen(*FSQLConnection, Panel_Ansicht->Filter(), Today());
-  for (int art = 1; art <= 4; ++art)
-    FBuchungsSumme[art] = summen.Summe[art];
+  for (TKategorieArt art : KategorieArten)
+    FBuchungsSumme[KategorieArtToCode(art)] = summen.Summe[KategorieArtToCode(art)];
   Panel_Chart->Zeigen(summen);
 }
 

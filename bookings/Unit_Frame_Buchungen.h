@@ -6,6 +6,7 @@
 #include "KSW_ViewFrame.h"
 #include "Unit_Buchungen_Liste.h"
 #include "Unit_Frame_Buchungen_Editor.h"
+#include "Unit_HilfeKontext.h"
 
 #include <QTimer>
 
@@ -32,7 +33,7 @@ public:
   bool DatenChangeCheck();
   bool ConfirmPendingChanges() override { return DatenChangeCheck(); }
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
-  int HelpContext() const override { return 1003; }
+  int HelpContext() const override { return hkBuchungen; }
 
   // Row operations the editor uses.
   Database *Connection() const override { return FSQLConnection; }

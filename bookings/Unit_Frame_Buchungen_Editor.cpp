@@ -190,17 +190,17 @@ void TBuchungenEditor::SetzeKategorien(const TKategorieListe *liste)
 
 void TBuchungenEditor::EditorListenLaden()
 {
-  const int k = ComboBox_Buchungsart->currentIndex() + 1;
-  if (k < 1 || k > 4) {
+  const TKategorieArt art = GewaehlteArt();
+  if (art == kaNone) {
     SetzeBuchungstexte({});
     SetzeKategorien(nullptr);
     return;
   }
   QStringList texte;
   if (Database *db = FHost->Connection())
-    LadeListe(*db, k, texte);
+    LadeListe(*db, art, texte);
   SetzeBuchungstexte(texte);
-  SetzeKategorien(FHost->Listen().Liste(k));
+  SetzeKategorien(FHost->Listen().Liste(art));
 }
 
 void TBuchungenEditor::ListenAktualisieren()
@@ -236,12 +236,12 @@ void TBuchungenEditor::EditorFuellen(const TBuchungenModel &model, int row)
   } else {
     const TBuchungData data = model.Buchung(row);
     const bool booking = model.HatBuchung(row);
-    const int art = booking ? model.Art(row) : 1;
+    const TKategorieArt art = booking ? CodeToKategorieArt(model.Art(row)) : kaAktiva;
     FFuellen = true;
     const QDate date = DisplayToDate(model.Zelle(row, spDatum));
     Edit_Datum->SetText(DateToDisplay(date.isValid() ? date : Today()));
     // A kind outside 1 to 4 shows no kind; it must be chosen before the booking can be saved.
-    ComboBox_Buchungsart->setCurrentIndex(art >= 1 && art <= 4 ? art - 1 : -1);
+    ComboBox_Buchungsart->setCurrentIndex(KategorieArtToIndex(art));
     FFuellen = false;
     EditorListenLaden();
     FFuellen = true;
@@ -260,6 +260,11 @@ void TBuchungenEditor::EditorFuellen(const TBuchungenModel &model, int row)
   FChangeDaten = false;
 }
 
+TKategorieArt TBuchungenEditor::GewaehlteArt() const
+{
+  return IndexToKategorieArt(ComboBox_Buchungsart->currentIndex());
+}
+
 QString TBuchungenEditor::GewaehlteKategorieID() const
 {
   return ComboBox_Kategorie->currentIndex() < 0 ? QString() : ComboBox_Kategorie->currentData().toString();
@@ -274,8 +279,8 @@ int TBuchungenEditor::KategorieIndex(const QString &kategorieID) const
 
 TBuchungEingabe TBuchungenEditor::Eingabe() const
 {
-  return {Edit_Datum->Text(),          ComboBox_Buchungsart->currentIndex(), ComboBox_Buchungstext->currentText(),
-          GewaehlteKategorieID(),      Edit_Beleg->text(),                   Edit_Betrag->text()};
+  return {Edit_Datum->Text(),     GewaehlteArt(),    ComboBox_Buchungstext->currentText(),
+          GewaehlteKategorieID(), Edit_Beleg->text(), Edit_Betrag->text()};
 }
 
 bool TBuchungenEditor::PruefeBuchung()
@@ -403,14 +408,14 @@ void TBuchungenEditor::Button_Buchung_PasteClick()
 
 void TBuchungenEditor::Button_Buchungstext_ListeClick()
 {
-  const int k = ComboBox_Buchungsart->currentIndex() + 1;
+  const TKategorieArt art = GewaehlteArt();
   Database *db = FHost->Connection();
-  if (k < 1 || k > 4 || !db)
+  if (art == kaNone || !db)
     return;
   QStringList texte;
   for (int i = 0; i < ComboBox_Buchungstext->count(); ++i)
     texte << ComboBox_Buchungstext->itemText(i);
-  if (BearbeiteListe(*db, k, texte))
+  if (BearbeiteListe(*db, art, texte))
     SetzeBuchungstexte(texte);
 }
 

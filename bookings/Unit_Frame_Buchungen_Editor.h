@@ -41,6 +41,8 @@ public:
   // After the category lists were reloaded: new entries, the chosen category kept.
   void ListenAktualisieren();
   QString GewaehlteKategorieID() const;
+  // The chosen kind; kaNone while none is chosen.
+  TKategorieArt GewaehlteArt() const;
   int KategorieIndex(const QString &kategorieID) const;
   TBuchungEingabe Eingabe() const;
   bool PruefeBuchung();

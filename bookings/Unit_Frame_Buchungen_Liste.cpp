@@ -132,7 +132,7 @@ void TFrame_Buchungen::ZeileEintragen(bool neu, const QString &buchungsID, const
   w.BuchungsID = neu ? buchungsID : FModel->Buchung(row).BuchungsID;
   w.KategorieID = kategorieID;
   w.Datum = DateToStored(DisplayToDate(e.Datum));
-  w.Art = e.ArtIndex + 1;
+  w.Art = KategorieArtToCode(e.Art);
   w.Buchungstext = e.Buchungstext;
   w.Beleg = e.Beleg;
   w.Betrag = BetragGespeichert(e.Betrag);

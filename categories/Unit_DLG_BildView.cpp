@@ -3,6 +3,7 @@
 #include "KSWDsgEdit.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Kategorien_Bilder.h"
 
 #include <QClipboard>
@@ -62,7 +63,7 @@ TDLG_BildView::TDLG_BildView(QWidget *AOwner, Database *aSQLConnection, const QS
 
   connect(Button_Save, &QPushButton::clicked, this, Guarded(this, &TDLG_BildView::SpeichereBeschreibung));
   connect(Button_Copy, &QPushButton::clicked, this, Guarded(this, &TDLG_BildView::Button_CopyClick));
-  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1002); }));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(hkKategorien); }));
   connect(Button_Close, &QPushButton::clicked, this, &QDialog::reject);
 }
 

@@ -4,8 +4,9 @@
 #include "KSW_Utils.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Kategorien_Dokumente.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 #include "VistaQuadCheckBox.h"
 
 #include <QFileInfo>
@@ -92,7 +93,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, Database *aSQLConnection, const QS
   connect(Button_Datei, &QPushButton::clicked, this, Guarded(this, &TDLG_Dokument::Button_DateiClick));
   connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Dokument::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1002); }));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(hkKategorien); }));
   connect(Edit_Datei, &QLineEdit::textChanged, this, &TDLG_Dokument::Edit_DateiChange);
 
   Edit_Bezeichnung->clear();

@@ -3,9 +3,10 @@
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMemo.h"
 #include "Unit_CommandGuard.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Kategorie_Daten.h"
 #include "Unit_Func_Msg.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -63,7 +64,7 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
   Button_Cancel->setGeometry(316, 241, 85, 27);
 
-  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(1002); }));
+  connect(Button_Help, &QPushButton::clicked, this, Guarded([] { ShowHelp(hkKategorien); }));
   connect(Button_OK, &QPushButton::clicked, this, Guarded(this, &TDLG_Kategorie::Button_OKClick));
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
   Edit_Bezeichnung->clear();

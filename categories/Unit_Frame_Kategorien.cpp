@@ -9,7 +9,6 @@
 #include "Unit_Frame_Kategorien_Details.h"
 #include "Unit_Frame_Kategorien_Dokumente.h"
 #include "Unit_Frame_Kategorien_Teile.h"
-#include "Unit_Kategorien_Tabs.h"
 #include "Unit_IniFile.h"
 #include "Unit_Kategorien_Icons.h"
 
@@ -157,7 +156,7 @@ QString TFrame_Kategorien::GetAktuelleKategorieID() const
 void TFrame_Kategorien::SetKategorieArt(TKategorieArt art)
 {
   // Setting the index always raises the change, so the tree is built anew.
-  Panel_Kategorien->TabsControl_Kategorien->SetTabIndex(TabOfKategorieArt(art));
+  Panel_Kategorien->TabsControl_Kategorien->SetTabIndex(KategorieArtToTab(art));
 }
 
 void TFrame_Kategorien::OnKeyClicked(TFrameKeyTyp AKeyTyp)

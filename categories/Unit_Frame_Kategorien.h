@@ -5,6 +5,7 @@
 
 #include "KSW_ViewFrame.h"
 #include "Unit_Frame_Kategorien_Host.h"
+#include "Unit_HilfeKontext.h"
 
 class QAction;
 class QSplitter;
@@ -25,7 +26,7 @@ public:
 
   void SetKategorieArt(TKategorieArt art);
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
-  int HelpContext() const override { return 1002; }
+  int HelpContext() const override { return hkKategorien; }
 
   // What the parts ask of the view.
   Database *Connection() const override { return FSQLConnection; }

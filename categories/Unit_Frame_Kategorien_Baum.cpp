@@ -8,13 +8,12 @@
 #include "Unit_DLG_Kategorie.h"
 #include "Unit_Frame_Kategorien_Host.h"
 #include "Unit_Frame_Kategorien_Teile.h"
-#include "Unit_Kategorien_Tabs.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Kategorien_Delete.h"
 #include "Unit_Kategorien_Details.h"
 #include "Unit_Kategorien_Icons.h"
 #include "Unit_Kategorien_Model.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 #include "VistaGradPanel.h"
 
 #include <QAction>
@@ -95,9 +94,9 @@ void TKategorienBaum::LadeBaum()
 {
   // Puts the old value back whatever happens, also when reading the rows fails.
   const QScopedValueRollback<bool> guard(FTreeChangeMode, false);
-  const int art = KategorieArtCodeOfTab(TabsControl_Kategorien->TabIndex());
+  const TKategorieArt art = IndexToKategorieArt(TabsControl_Kategorien->TabIndex());
   Database *db = FHost->Connection();
-  if (art < 1 || art > 4 || !db) {
+  if (art == kaNone || !db) {
     LeereBaum();
     return;
   }
@@ -211,7 +210,7 @@ void TKategorienBaum::KategorieBearbeiten(TKategorieMode aMode)
     id = data->KategorieID;
     parent = aMode == kmNewUnterkat ? QString() : data->UnterkatID;
   }
-  TDLG_Kategorie dlg(nullptr, FHost->Connection(), KategorieArtOfTab(TabsControl_Kategorien->TabIndex()), aMode, id,
+  TDLG_Kategorie dlg(nullptr, FHost->Connection(), IndexToKategorieArt(TabsControl_Kategorien->TabIndex()), aMode, id,
                      parent);
   if (dlg.exec() != QDialog::Accepted)
     return;

@@ -1,7 +1,7 @@
 #include "Unit_Kategorien_Delete.h"
 
 #include "Unit_Database.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 
 QStringList LadeUnterkategorien(Database &db, const QString &aKategorieID)
 {

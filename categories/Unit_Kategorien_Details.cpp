@@ -2,7 +2,7 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 
 QString KategorieAnzeigeName(const QString &hauptName, const QString &name)
 {

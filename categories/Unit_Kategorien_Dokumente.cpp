@@ -1,7 +1,7 @@
 #include "Unit_Kategorien_Dokumente.h"
 
 #include "Unit_Database.h"
-#include "Unit_Kategorien_Text.h"
+#include "Unit_Func_Text.h"
 #include "Unit_SQL_Utils.h"
 
 #include <QDir>

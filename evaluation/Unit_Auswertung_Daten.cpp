@@ -2,6 +2,7 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 #include "Unit_Kategorie_Summen.h"
 #include "Unit_Var.h"
 
@@ -23,25 +24,26 @@ const QList<TAuswertungModus> &AuswertungModi()
   return modes;
 }
 
-int ModusArtCode(int mode)
+TKategorieArt ModusArt(int mode)
 {
-  return mode >= 4 && mode <= 7 ? mode - 3 : 0;
+  // Modes 4 to 7 follow the kinds in their order.
+  return mode >= 4 && mode <= 7 ? IndexToKategorieArt(mode - 4) : kaNone;
 }
 
-QString ArtLabel(int code)
+QList<TKategorieArt> ModusArten(int mode)
 {
-  return KategorieArtName(CodeToKategorieArt(code));
-}
-
-QColor ArtFarbe(int code)
-{
-  switch (code) {
-  case 1: return QColor(0x7C, 0xD6, 0x78);
-  case 2: return QColor(0xFF, 0x9B, 0x9B);
-  case 3: return QColor(0x7D, 0xBE, 0xFF);
-  case 4: return QColor(0xFF, 0xC9, 0x64);
-  default: return QColor();
+  switch (mode) {
+  case 2:
+  case 8: return {kaAktiva, kaPassiva};
+  case 3:
+  case 9: return {kaEinnahmen, kaAusgaben};
+  default: return {kaAktiva, kaPassiva, kaEinnahmen, kaAusgaben};
   }
+}
+
+QColor ArtFarbe(TKategorieArt art)
+{
+  return ArtFarbeStark(KategorieArtToCode(art));
 }
 
 const QList<QColor> &KategoriePalette()
@@ -83,33 +85,22 @@ double AmountValue(const QString &text)
   return ParseAmount(PointToComma(text.trimmed()), v) ? v : 0;
 }
 
-namespace {
-QList<int> ArtCodes(int mode)
-{
-  switch (mode) {
-  case 2: return {1, 2};
-  case 3: return {3, 4};
-  default: return {1, 2, 3, 4};
-  }
-}
-}  // namespace
-
 TSqlBedingung ArtSummenAnweisung(int mode, const TSqlBedingung &zeitraum)
 {
   TSqlBedingung s;
   QStringList lines = {QStringLiteral("SELECT")};
   bool first = true;
-  for (int code : ArtCodes(mode)) {
+  for (TKategorieArt art : ModusArten(mode)) {
     lines << (first ? QString() : QStringLiteral(",")) + QStringLiteral("(SELECT SUM(Betrag) FROM tab_buchungen")
-          << QStringLiteral("WHERE (Buchungsart=\"") + QString::number(code) + QStringLiteral("\")");
+          << QStringLiteral("WHERE (Buchungsart=\"") + QString::number(KategorieArtToCode(art)) + QStringLiteral("\")");
     if (!zeitraum.IsEmpty()) {
       lines << zeitraum.Text;
       s.Params << zeitraum.Params;
     }
-    lines << QStringLiteral(") AS ") + ArtLabel(code);
+    lines << QStringLiteral(") AS ") + KategorieArtName(art);
     first = false;
   }
-  s.Text = lines.join(QStringLiteral("\r\n"));
+  s.Text = SqlLines(lines);
   return s;
 }
 
@@ -119,12 +110,12 @@ TAuswertungPie ArtSummen(Database &db, int mode, const TSqlBedingung &zeitraum)
   const TSqlBedingung s = ArtSummenAnweisung(mode, zeitraum);
   const TRows rows = db.Select(s.Text, s.Params);
   const TRow row = rows.value(0);
-  const QList<int> codes = ArtCodes(mode);
-  for (int i = 0; i < codes.size(); ++i) {
+  const QList<TKategorieArt> arten = ModusArten(mode);
+  for (int i = 0; i < arten.size(); ++i) {
     QString betrag = SumToText(row.value(i));
     if (betrag.isEmpty())
       betrag = QStringLiteral("0,00");
-    pie.Scheiben.append({AmountValue(betrag), ArtLabel(codes.at(i)), ArtFarbe(codes.at(i))});
+    pie.Scheiben.append({AmountValue(betrag), KategorieArtName(arten.at(i)), ArtFarbe(arten.at(i))});
   }
   return pie;
 }
@@ -132,7 +123,7 @@ TAuswertungPie ArtSummen(Database &db, int mode, const TSqlBedingung &zeitraum)
 TAuswertungPie KategorieSummenPie(Database &db, int mode, const TSqlBedingung &zeitraum)
 {
   TAuswertungPie pie;
-  const TKategorieSummen summen = KategorieSummen(db, ModusArtCode(mode), zeitraum);
+  const TKategorieSummen summen = KategorieSummen(db, ModusArt(mode), zeitraum);
   for (const TKategorieSumme &z : summen.Zeilen)
     pie.Scheiben.append({AmountValue(z.Betrag), z.Label, QColor()});
   pie.Fuss = QStringLiteral("Gesamtsumme ") + FormatAmountPattern(summen.Gesamt, QStringLiteral("#,##0.00"));

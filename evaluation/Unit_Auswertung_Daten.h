@@ -2,6 +2,7 @@
 // What the evaluation view shows, apart from the chart: its nine evaluations, the totals per kind
 // and per category as pie slices, the period condition and the header texts. No widgets.
 
+#include "Unit_Buchungsart.h"
 #include "Unit_Func_Zeitraum.h"
 
 #include <QColor>
@@ -18,12 +19,13 @@ struct TAuswertungModus {
 };
 // The nine evaluations in tree order.
 const QList<TAuswertungModus> &AuswertungModi();
-// The kind code (1 to 4) a category evaluation (modes 4 to 7) shows; 0 for other modes.
-int ModusArtCode(int mode);
+// The kind a category evaluation (modes 4 to 7) shows; kaNone for other modes.
+TKategorieArt ModusArt(int mode);
+// The kinds a kind evaluation (modes 1 to 3) or a statistics evaluation (modes 8 and 9) shows.
+QList<TKategorieArt> ModusArten(int mode);
 
-// Label and colour of a kind code 1 to 4.
-QString ArtLabel(int code);
-QColor ArtFarbe(int code);
+// The colour of a kind in the evaluation's charts.
+QColor ArtFarbe(TKategorieArt art);
 // The colours category slices take in turn.
 const QList<QColor> &KategoriePalette();
 

@@ -3,6 +3,7 @@
 #include "Unit_Auswertung_Daten.h"
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 
 namespace {
 bool YearOf(const QVariant &v, int &year)
@@ -30,9 +31,9 @@ QDate YearStart(const QString &text)
 TJahrBereich DatenJahre(Database &db, const QDate &heute)
 {
   TJahrBereich r{heute.year() - 5, heute.year()};
-  const TRows rows = db.Select(QStringLiteral("SELECT MIN(strftime('%Y',Datum)) AS StartJahr\r\n"
-                                              ",MAX(strftime('%Y',Datum)) AS EndJahr\r\n"
-                                              "FROM tab_buchungen"));
+  const TRows rows = db.Select(SqlLines({QStringLiteral("SELECT MIN(strftime('%Y',Datum)) AS StartJahr"),
+                                          QStringLiteral(",MAX(strftime('%Y',Datum)) AS EndJahr"),
+                                          QStringLiteral("FROM tab_buchungen")}));
   const TRow row = rows.value(0);
   int year = 0;
   r.Von = YearOf(row.value(0), year) ? year : heute.addMonths(-60).year();
@@ -48,17 +49,15 @@ TJahrBereich GezeigteJahre(const TJahrBereich &daten, const TVerlaufOptionen &o)
   return daten;
 }
 
-QMap<int, QString> JahresSummen(Database &db, int artCode)
+QMap<int, QString> JahresSummen(Database &db, TKategorieArt art)
 {
   // One row per year instead of one column per year: a stray year such as 0001 would otherwise ask
   // for more columns than SQLite allows.
   QMap<int, QString> sums;
-  const TRows rows = db.Select(QStringLiteral("SELECT strftime('%Y',Datum) AS Jahr\r\n"
-                                              ",SUM(Betrag)\r\n"
-                                              "FROM tab_buchungen\r\n"
-                                              "WHERE (Buchungsart=?)\r\n"
-                                              "GROUP BY Jahr"),
-                               {artCode});
+  const TRows rows = db.Select(SqlLines({QStringLiteral("SELECT strftime('%Y',Datum) AS Jahr"), QStringLiteral(",SUM(Betrag)"),
+                                          QStringLiteral("FROM tab_buchungen"), QStringLiteral("WHERE (Buchungsart=?)"),
+                                          QStringLiteral("GROUP BY Jahr")}),
+                               {KategorieArtToCode(art)});
   for (const TRow &row : rows) {
     int year = 0;
     if (YearOf(row.value(0), year))
@@ -71,16 +70,16 @@ TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, cons
 {
   TVerlauf v;
   const bool accumulate = mode == 8;
-  const int codes[2] = {accumulate ? 1 : 3, accumulate ? 2 : 4};
+  const QList<TKategorieArt> arten = ModusArten(accumulate ? 8 : 9);
   v.Untertitel = accumulate ? QStringLiteral("Aktiva - Passiva") : QStringLiteral("Einnahmen - Ausgaben");
   const TJahrBereich daten = DatenJahre(db, heute);
   const TJahrBereich shown = GezeigteJahre(daten, o);
   for (int k = 0; k < 2; ++k) {
     TVerlaufLinie &line = v.Linien[k];
-    line.ArtCode = codes[k];
-    line.Label = ArtLabel(codes[k]);
-    line.Farbe = ArtFarbe(codes[k]);
-    const QMap<int, QString> sums = JahresSummen(db, codes[k]);
+    line.Art = arten.at(k);
+    line.Label = KategorieArtName(line.Art);
+    line.Farbe = ArtFarbe(line.Art);
+    const QMap<int, QString> sums = JahresSummen(db, line.Art);
     QString total = QStringLiteral("0,00");
     for (int year = daten.Von; year <= daten.Bis; ++year) {
       QString amount = sums.value(year);

@@ -2,6 +2,8 @@
 // The yearly history of two booking kinds (evaluations 8 and 9): the year range of the data, the
 // years shown, and one point per year and kind. No widgets.
 
+#include "Unit_Buchungsart.h"
+
 #include <QColor>
 #include <QDate>
 #include <QList>
@@ -28,7 +30,7 @@ struct TVerlaufPunkt {
 };
 
 struct TVerlaufLinie {
-  int ArtCode = 0;
+  TKategorieArt Art = kaNone;
   QString Label;
   QColor Farbe;
   QList<TVerlaufPunkt> Punkte;
@@ -44,7 +46,7 @@ TJahrBereich DatenJahre(Database &db, const QDate &heute);
 // The years the chart shows: the typed years while the box is checked and both are numbers, else the data's.
 TJahrBereich GezeigteJahre(const TJahrBereich &daten, const TVerlaufOptionen &o);
 // The sum of one kind per year, as stored text; years without bookings are missing. Throws DatabaseError.
-QMap<int, QString> JahresSummen(Database &db, int artCode);
+QMap<int, QString> JahresSummen(Database &db, TKategorieArt art);
 // Mode 8 accumulates from the first booking year on, mode 9 shows each year's own sum.
 TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, const QDate &heute);
 

@@ -3,6 +3,7 @@
 // right, the period or year options under the tree, print and copy on the tool bar.
 
 #include "KSW_ViewFrame.h"
+#include "Unit_HilfeKontext.h"
 
 #include <QAction>
 #include <QModelIndex>
@@ -36,7 +37,7 @@ public:
   ~TFrame_Auswertung() override;
   void LadeAuswertung();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
-  int HelpContext() const override { return 1005; }
+  int HelpContext() const override { return hkAuswertung; }
 
   // Draws the selected node's evaluation again (also run by the option panels).
   void TreeView_ChartsChange();

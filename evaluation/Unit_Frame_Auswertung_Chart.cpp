@@ -94,18 +94,18 @@ void VerlaufLegendeZeichnen(QPainter *painter, int mode)
 {
   if (mode != 8 && mode != 9)
     return;
-  const int first = mode == 8 ? 1 : 3;
+  const QList<TKategorieArt> arten = ModusArten(mode);
   painter->save();
   painter->setRenderHint(QPainter::Antialiasing, false);
-  painter->fillRect(QRect(35, 35, 10, 10), ArtFarbe(first));
-  painter->fillRect(QRect(35, 50, 10, 10), ArtFarbe(first + 1));
+  painter->fillRect(QRect(35, 35, 10, 10), ArtFarbe(arten.at(0)));
+  painter->fillRect(QRect(35, 50, 10, 10), ArtFarbe(arten.at(1)));
   // 9 pt on a 96 dpi screen, in chart pixels so that a printout scales it with the chart.
   const QFont font = ArialPixels(12);
   painter->setFont(font);
   painter->setPen(Qt::black);
   // Text positions are the top of the line, as the chart's canvas writes text.
   const QFontMetrics fm(font);
-  painter->drawText(QPoint(50, 33 + fm.ascent()), ArtLabel(first));
-  painter->drawText(QPoint(50, 48 + fm.ascent()), ArtLabel(first + 1));
+  painter->drawText(QPoint(50, 33 + fm.ascent()), KategorieArtName(arten.at(0)));
+  painter->drawText(QPoint(50, 48 + fm.ascent()), KategorieArtName(arten.at(1)));
   painter->restore();
 }

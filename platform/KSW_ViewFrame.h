@@ -2,6 +2,7 @@
 // What the main window expects of every view: the connection it is handed and the key commands.
 
 #include "Unit_CommandGuard.h"
+#include "Unit_HilfeKontext.h"
 #include "Unit_Var.h"
 
 #include <QFrame>
@@ -15,7 +16,7 @@ public:
   // Set after construction and before the first load call; constructors never use the database.
   Database *FSQLConnection = nullptr;
   // The help topic of the view.
-  virtual int HelpContext() const { return 1000; }
+  virtual int HelpContext() const { return hkStartseite; }
   // Asked before another asset book replaces the open one: a view with unsaved changes asks the user
   // and saves or drops them; false keeps everything as it is.
   virtual bool ConfirmPendingChanges() { return true; }

@@ -12,16 +12,16 @@
 namespace {
 const QString AmountPattern = QStringLiteral("#,##0.00");
 
-QString KindName(int index)
+TKategorieArt Art(const TBerichtAuswahl &a)
 {
-  return KategorieArtName(CodeToKategorieArt(index + 1));
+  return IndexToKategorieArt(a.Buchungsart);
 }
 }  // namespace
 
 TBerichtAnweisung BerichtAnweisung(const TBerichtAuswahl &a, const QDate &heute)
 {
   const TSqlBedingung zeitraum = ZeitraumBedingung(QStringLiteral("AND"), a.Zeitraum, a.Von, a.Bis, heute);
-  const TSqlBedingung anweisung = KategorieSummenAnweisung(a.Buchungsart + 1, zeitraum);
+  const TSqlBedingung anweisung = KategorieSummenAnweisung(Art(a), zeitraum);
   return {anweisung.Text, anweisung.Params};
 }
 
@@ -42,11 +42,11 @@ TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const 
   d.Titel = QStringLiteral("Vermögensbericht");
   d.Buch = QStringLiteral("Vermögensbuch: ") + QFileInfo(buchPfad).fileName();
   d.ZeitraumZeile = BerichtZeitraumZeile(a, heute);
-  d.Buchungsart = QStringLiteral("Buchungsart: ") + KindName(a.Buchungsart);
-  d.Caption = KindName(a.Buchungsart) + QStringLiteral(" | ") + ZeitraumNamen().value(a.Zeitraum);
+  d.Buchungsart = QStringLiteral("Buchungsart: ") + KategorieArtName(Art(a));
+  d.Caption = KategorieArtName(Art(a)) + QStringLiteral(" | ") + ZeitraumNamen().value(a.Zeitraum);
 
   const TSqlBedingung zeitraum = ZeitraumBedingung(QStringLiteral("AND"), a.Zeitraum, a.Von, a.Bis, heute);
-  const TKategorieSummen summen = KategorieSummen(db, a.Buchungsart + 1, zeitraum);
+  const TKategorieSummen summen = KategorieSummen(db, Art(a), zeitraum);
   for (const TKategorieSumme &z : summen.Zeilen)
     d.Zeilen.append({z.Label, FormatAmountPattern(z.Betrag, AmountPattern)});
   d.Gesamtsumme = FormatAmountPattern(summen.Gesamt, AmountPattern);

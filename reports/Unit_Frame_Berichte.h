@@ -3,6 +3,7 @@
 // chosen printer or saved as PDF.
 
 #include "KSW_ViewFrame.h"
+#include "Unit_HilfeKontext.h"
 
 struct TZoomButtons;
 class QAction;
@@ -22,7 +23,7 @@ public:
   ~TFrame_Berichte() override;
   void LadeBericht();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
-  int HelpContext() const override { return 1004; }
+  int HelpContext() const override { return hkBerichte; }
 
   // Builds the report on the surface (preview, or the printer while direct printing is on).
   void ErstelleBericht();

@@ -35,8 +35,8 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
   grid->setVerticalSpacing(4);
   Label_Buchungsart = new QLabel(QStringLiteral("Buchungsart:"), content);
   ComboBox_Buchungsart = new TKSWDsgComboBox(content);
-  for (int art = 1; art <= 4; ++art)
-    ComboBox_Buchungsart->addItem(KategorieArtName(CodeToKategorieArt(art)));
+  for (TKategorieArt art : KategorieArten)
+    ComboBox_Buchungsart->addItem(KategorieArtName(art));
   Label_Zeitraum = new QLabel(QStringLiteral("Zeitraum:"), content);
   ComboBox_Zeitraum = new TKSWDsgComboBox(content);
   ComboBox_Zeitraum->addItems(ZeitraumNamen());

@@ -1,6 +1,7 @@
 #include "Unit_Func_Listen.h"
 
 #include "Unit_Database.h"
+#include "Unit_Func_Text.h"
 #include "Unit_SQL_Utils.h"
 
 #include <QRegularExpression>
@@ -22,18 +23,18 @@ QStringList TextZuListe(const QString &text)
   return entries;
 }
 
-bool LadeListe(Database &aSQLConnection, int aArt, QStringList &aListe)
+bool LadeListe(Database &aSQLConnection, TKategorieArt aArt, QStringList &aListe)
 {
   aListe.clear();
-  QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + QString::number(aArt));
+  QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + QString::number(KategorieArtToCode(aArt)));
   if (NextRow(q))
     aListe = TextZuListe(q.value(QStringLiteral("Namen")).toString());
   return true;
 }
 
-bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aListe)
+bool SpeichereListe(Database &aSQLConnection, TKategorieArt aArt, const QStringList &aListe)
 {
-  const QString art = QString::number(aArt);
+  const QString art = QString::number(KategorieArtToCode(aArt));
   QString listeID;
   {
     QSqlQuery q = aSQLConnection.Run(QStringLiteral("SELECT * FROM tab_listen WHERE Art=") + art);
@@ -42,18 +43,16 @@ bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aList
   }
   const QString text = ListeZuText(aListe);
   if (!listeID.isEmpty()) {
-    aSQLConnection.Exec(QStringList{QStringLiteral("UPDATE tab_listen"), QStringLiteral("SET Namen=?"),
-                                    QStringLiteral("WHERE Liste_ID=?")}
-                          .join(QStringLiteral("\r\n")),
+    aSQLConnection.Exec(SqlLines({QStringLiteral("UPDATE tab_listen"), QStringLiteral("SET Namen=?"),
+                                  QStringLiteral("WHERE Liste_ID=?")}),
                         {text, listeID});
     return true;
   }
   const QString newID = NextID(aSQLConnection, QStringLiteral("LS"), QStringLiteral("tab_listen"), QStringLiteral("Liste_ID"));
-  aSQLConnection.Exec(QStringList{QStringLiteral("INSERT INTO tab_listen ("), QStringLiteral("Liste_ID"),
-                                  QStringLiteral(",Art"), QStringLiteral(",Namen"), QStringLiteral(")"),
-                                  QStringLiteral("VALUES ("), QStringLiteral("?"), QStringLiteral(",") + art,
-                                  QStringLiteral(",?"), QStringLiteral(");")}
-                        .join(QStringLiteral("\r\n")),
+  aSQLConnection.Exec(SqlLines({QStringLiteral("INSERT INTO tab_listen ("), QStringLiteral("Liste_ID"),
+                                QStringLiteral(",Art"), QStringLiteral(",Namen"), QStringLiteral(")"),
+                                QStringLiteral("VALUES ("), QStringLiteral("?"), QStringLiteral(",") + art,
+                                QStringLiteral(",?"), QStringLiteral(");")}),
                       {newID, text});
   return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The booking-text lists: one row of tab_listen per booking kind, the whole list in one text.
 
+#include "Unit_Buchungsart.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ QString ListeZuText(const QStringList &liste);
 QStringList TextZuListe(const QString &text);
 
 // Fills aListe with the stored list of the kind (empty when the kind has none); true after the query.
-bool LadeListe(Database &aSQLConnection, int aArt, QStringList &aListe);
+bool LadeListe(Database &aSQLConnection, TKategorieArt aArt, QStringList &aListe);
 // Stores aListe as the kind's list; true when stored. A database error, also while drawing a new
 // identifier, throws DatabaseError with a German sentence of what failed.
-bool SpeichereListe(Database &aSQLConnection, int aArt, const QStringList &aListe);
+bool SpeichereListe(Database &aSQLConnection, TKategorieArt aArt, const QStringList &aListe);

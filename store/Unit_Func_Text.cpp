@@ -18,3 +18,14 @@ bool IsBlank(const QString &text)
       return false;
   return true;
 }
+
+QString SqlLines(const QStringList &lines)
+{
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+QVariant SqlText(const QString &text)
+{
+  // The driver binds a null QString as NULL; an empty one must reach the file as ''.
+  return text.isNull() ? QVariant(QString(0, QChar())) : QVariant(text);
+}

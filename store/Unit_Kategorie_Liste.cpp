@@ -42,10 +42,10 @@ private:
 const QString KategorienSql = QStringLiteral("SELECT * FROM tab_kategorien WHERE Art=%1 ORDER BY Bezeichnung ASC");
 }  // namespace
 
-QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode)
+QList<TKategorieZeile> LadeKategorieZeilen(Database &db, TKategorieArt art)
 {
   // The kind code is the program's own number, not a value typed by anyone.
-  TNativeQuery q(db, KategorienSql.arg(artCode));
+  TNativeQuery q(db, KategorienSql.arg(KategorieArtToCode(art)));
   const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
   const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
   const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));
@@ -63,10 +63,10 @@ QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen)
   return bauer.Fertig();
 }
 
-QList<TKategorieKnoten> LadeKategorieBaum(Database &db, int artCode)
+QList<TKategorieKnoten> LadeKategorieBaum(Database &db, TKategorieArt art)
 {
   // The same arrangement as BaueKategorieBaum, straight from the statement without a list between.
-  TNativeQuery q(db, KategorienSql.arg(artCode));
+  TNativeQuery q(db, KategorienSql.arg(KategorieArtToCode(art)));
   const int iID = q.ColumnIndex(QStringLiteral("Kategorie_ID"));
   const int iParent = q.ColumnIndex(QStringLiteral("Unterkat_ID"));
   const int iName = q.ColumnIndex(QStringLiteral("Bezeichnung"));

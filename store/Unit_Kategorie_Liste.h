@@ -19,8 +19,8 @@ struct TKategorieKnoten {
   QList<TKategorieData> Unterkategorien;
 };
 
-// All categories of a kind code, ordered by name in the database's plain byte order.
-QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode);
+// All categories of a kind, ordered by name in the database's plain byte order.
+QList<TKategorieZeile> LadeKategorieZeilen(Database &db, TKategorieArt art);
 
 // Every row whose parent is blank (IsBlank: empty, NULL, blanks or control characters) is a main
 // category, in row order. Every other row goes under the first main category whose identifier
@@ -28,5 +28,5 @@ QList<TKategorieZeile> LadeKategorieZeilen(Database &db, int artCode);
 // row itself is left out. Names are taken as stored, blank ones too.
 QList<TKategorieKnoten> BaueKategorieBaum(const QList<TKategorieZeile> &zeilen);
 
-// Both in one: the tree of a kind code (1 to 4).
-QList<TKategorieKnoten> LadeKategorieBaum(Database &db, int artCode);
+// Both in one: the tree of a kind.
+QList<TKategorieKnoten> LadeKategorieBaum(Database &db, TKategorieArt art);

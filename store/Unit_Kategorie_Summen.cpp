@@ -2,10 +2,11 @@
 
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
+#include "Unit_Func_Text.h"
 
 #include <QStringList>
 
-TSqlBedingung KategorieSummenAnweisung(int artCode, const TSqlBedingung &zeitraum)
+TSqlBedingung KategorieSummenAnweisung(TKategorieArt art, const TSqlBedingung &zeitraum)
 {
   QStringList lines = {
     QStringLiteral("SELECT k.Bezeichnung"),
@@ -13,19 +14,19 @@ TSqlBedingung KategorieSummenAnweisung(int artCode, const TSqlBedingung &zeitrau
     QStringLiteral(",(SELECT Bezeichnung FROM tab_kategorien g WHERE (g.Kategorie_ID=k.Unterkat_ID)) AS Hauptkat"),
     QStringLiteral("FROM tab_kategorien k"),
     QStringLiteral("JOIN tab_buchungen b ON (b.Kategorie_ID=k.Kategorie_ID)"),
-    QStringLiteral("WHERE (k.Art=") + QString::number(artCode) + QStringLiteral(")"),
+    QStringLiteral("WHERE (k.Art=") + QString::number(KategorieArtToCode(art)) + QStringLiteral(")"),
     QStringLiteral("AND (b.Betrag IS NOT NULL)"),
   };
   if (!zeitraum.IsEmpty())
     lines << zeitraum.Text;
   lines << QStringLiteral("GROUP BY k.Kategorie_ID") << QStringLiteral("ORDER BY Hauptkat,k.Bezeichnung");
-  return {lines.join(QStringLiteral("\r\n")), zeitraum.Params};
+  return {SqlLines(lines), zeitraum.Params};
 }
 
-TKategorieSummen KategorieSummen(Database &db, int artCode, const TSqlBedingung &zeitraum)
+TKategorieSummen KategorieSummen(Database &db, TKategorieArt art, const TSqlBedingung &zeitraum)
 {
   TKategorieSummen result;
-  const TSqlBedingung anweisung = KategorieSummenAnweisung(artCode, zeitraum);
+  const TSqlBedingung anweisung = KategorieSummenAnweisung(art, zeitraum);
   const TRows rows = db.Select(anweisung.Text, anweisung.Params);
   for (const TRow &row : rows) {
     QString betrag = SumToText(row.value(1));

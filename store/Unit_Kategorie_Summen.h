@@ -2,6 +2,7 @@
 // The sums of one booking kind per category, as the asset report and the category pies show them:
 // one row per category with bookings, main categories first, then by main category and own name.
 
+#include "Unit_Buchungsart.h"
 #include "Unit_Func_Zeitraum.h"
 
 #include <QList>
@@ -20,6 +21,6 @@ struct TKategorieSummen {
 };
 
 // Grouped by the category itself, so two subcategories of the same name and sum stay two rows.
-TSqlBedingung KategorieSummenAnweisung(int artCode, const TSqlBedingung &zeitraum);
+TSqlBedingung KategorieSummenAnweisung(TKategorieArt art, const TSqlBedingung &zeitraum);
 // Throws DatabaseError when the query fails.
-TKategorieSummen KategorieSummen(Database &db, int artCode, const TSqlBedingung &zeitraum);
+TKategorieSummen KategorieSummen(Database &db, TKategorieArt art, const TSqlBedingung &zeitraum);

@@ -1,15 +1,9 @@
 #pragma once
 // Shared enumerations, small data objects and the program-wide values.
 
+#include "Unit_Buchungsart.h"
+
 #include <QString>
-
-enum TKategorieArt { kaAktiva = 0, kaPassiva = 1, kaEinnahmen = 2, kaAusgaben = 3, kaNone = 4 };
-
-// Kinds are stored as ordinal + 1; kaNone as 0.
-int KategorieArtToCode(TKategorieArt art);
-TKategorieArt CodeToKategorieArt(int code);
-QString KategorieArtName(TKategorieArt art);  // "Aktiva", "Passiva", "Einnahmen", "Ausgaben"
-QString BuchungsArtName(TKategorieArt art);   // "Aktiva", "Passiva", "Einnahme", "Ausgabe"
 
 enum TKategorieMode { kmNewKategorie, kmNewUnterkat, kmEditKategorie, kmEditUnterkat };
 

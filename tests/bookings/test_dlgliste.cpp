@@ -38,10 +38,10 @@ private slots:
   void commandsChangeOnlyTheDialogUntilSaved()
   {
     TTestBook b;
-    SpeichereListe(b.Db, 4, {"Miete", "Strom"});
+    SpeichereListe(b.Db, kaAusgaben, {"Miete", "Strom"});
     TMsgRecorder msgs;
     TInputAnswers input;
-    TDLG_Liste dlg(nullptr, QStringLiteral("Buchungstexte - Ausgaben"), &b.Db, 4);
+    TDLG_Liste dlg(nullptr, QStringLiteral("Buchungstexte - Ausgaben"), &b.Db, kaAusgaben);
     dlg.show();
     QCOMPARE(dlg.Eintraege(), (QStringList{"Miete", "Strom"}));
     input.Answers << "  Wasser" << "miete" << "   ";
@@ -79,11 +79,11 @@ private slots:
     QCOMPARE(dlg.ListBox_Liste->selectedItems().size(), 0);
 
     QStringList stored;
-    LadeListe(b.Db, 4, stored);
+    LadeListe(b.Db, kaAusgaben, stored);
     QCOMPARE(stored, (QStringList{"Miete", "Strom"}));
     dlg.Button_SaveClick();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    LadeListe(b.Db, 4, stored);
+    LadeListe(b.Db, kaAusgaben, stored);
     QCOMPARE(stored, (QStringList{"Strom", "Strom"}));
   }
 
@@ -102,11 +102,11 @@ private slots:
   {
     QFETCH(QString, command);
     TTestBook b;
-    SpeichereListe(b.Db, 1, {"Zins", "Dividende", "Miete"});
+    SpeichereListe(b.Db, kaAktiva, {"Zins", "Dividende", "Miete"});
     TMsgRecorder msgs;
     TInputAnswers input;
     input.Answers << "geändert";
-    TDLG_Liste dlg(nullptr, QString(), &b.Db, 1);
+    TDLG_Liste dlg(nullptr, QString(), &b.Db, kaAktiva);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     dlg.ListBox_Liste->setCurrentRow(1);
@@ -145,9 +145,9 @@ private slots:
       dlg->Button_AddClick();
       (save ? dlg->Button_Save : dlg->Button_Cancel)->click();
     });
-    QCOMPARE(BearbeiteListe(b.Db, 3, list), save);
+    QCOMPARE(BearbeiteListe(b.Db, kaEinnahmen, list), save);
     QCOMPARE(list, save ? QStringList{"Gehalt"} : QStringList{"bisher"});
-    QVERIFY(!BearbeiteListe(b.Db, 5, list));
+    QVERIFY(!BearbeiteListe(b.Db, kaNone, list));
   }
 };
 

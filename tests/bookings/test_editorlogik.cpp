@@ -32,7 +32,7 @@ private slots:
     QFETCH(QString, kategorie);
     QFETCH(QString, betrag);
     QFETCH(QStringList, fehler);
-    TBuchungEingabe e{datum, 0, QStringLiteral("Text"), kategorie, QString(), betrag};
+    TBuchungEingabe e{datum, kaAktiva, QStringLiteral("Text"), kategorie, QString(), betrag};
     QCOMPARE(PruefeBuchungFehler(e), fehler);
   }
 
@@ -59,7 +59,7 @@ private slots:
     QFETCH(QString, angezeigt);
     TTestBook b;
     QString id;
-    const TBuchungEingabe e{"05.03.2024", 3, "Miete", "KT000001", "", getippt};
+    const TBuchungEingabe e{"05.03.2024", kaAusgaben, "Miete", "KT000001", "", getippt};
     QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QCOMPARE(id, QStringLiteral("BU000001"));
     QCOMPARE(b.Wert("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID=?", {id}), gespeichert);
@@ -70,7 +70,7 @@ private slots:
   {
     TTestBook b;
     QString id;
-    TBuchungEingabe e{"05.03.2024", 1, "Zoll \"alt\"", "KT000002", "R-1", "12,5"};
+    TBuchungEingabe e{"05.03.2024", kaPassiva, "Zoll \"alt\"", "KT000002", "R-1", "12,5"};
     QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QString second;
     QCOMPARE(SpeichereBuchungDB(b.Db, second, e), TSpeichernErgebnis::Gespeichert);
@@ -90,7 +90,7 @@ private slots:
     // Changing one booking leaves the other as it was; an unreadable date is stored as NULL.
     e.Datum = QStringLiteral("  .  .    ");
     e.Beleg = QString();
-    e.ArtIndex = 3;
+    e.Art = kaAusgaben;
     QCOMPARE(SpeichereBuchungDB(b.Db, id, e), TSpeichernErgebnis::Gespeichert);
     QCOMPARE(id, QStringLiteral("BU000001"));
     QVERIFY(b.Db.Value("SELECT Datum FROM tab_buchungen WHERE Buchungs_ID='BU000001'").isNull());

@@ -161,7 +161,7 @@ private slots:
              QStringLiteral("Zins \"neu\"|1500|2024-04-05|KT000001"));
     // Appended at the end, the editor prepared for the next booking.
     QCOMPARE(model()->rowCount(), 5);
-    QCOMPARE(model()->Zelle(3, BetragSpalte(1)), QStringLiteral("1.500,00"));
+    QCOMPARE(model()->Zelle(3, BetragSpalte(kaAktiva)), QStringLiteral("1.500,00"));
     QCOMPARE(model()->Zelle(3, spNr), QStringLiteral("4"));
     QCOMPARE(grid()->CurrentRow(), 4);
     QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QString());

@@ -28,7 +28,7 @@ TDruckTabelle Grid(int filterIndex, int rows, const QString &text = QStringLiter
   for (int i = 1; i <= rows; ++i) {
     const int art = i % 2 ? 1 : 2;
     QStringList row{QString::number(i), QStringLiteral("05.01.2025"), text, QStringLiteral("Konten"), QString(), QString(), QString()};
-    row[BetragSpalte(art)] = QStringLiteral("12,50");
+    row[BetragSpalte(CodeToKategorieArt(art))] = QStringLiteral("12,50");
     t.Rows << row;
     t.Arten << art;
   }

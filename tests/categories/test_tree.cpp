@@ -1,5 +1,5 @@
 #include "CategoriesFixture.h"
-#include "Unit_Kategorien_Tabs.h"
+#include "Unit_Buchungsart.h"
 #include "Unit_Kategorien_Delete.h"
 
 #include <QtTest>
@@ -10,13 +10,13 @@ class TestTree : public QObject {
 private slots:
   void tabsAndKinds()
   {
-    QCOMPARE(KategorieArtCodeOfTab(0), 1);
-    QCOMPARE(KategorieArtCodeOfTab(3), 4);
-    QCOMPARE(KategorieArtCodeOfTab(-1), 0);
-    QCOMPARE(KategorieArtOfTab(2), kaEinnahmen);
-    QCOMPARE(KategorieArtOfTab(4), kaNone);
-    QCOMPARE(TabOfKategorieArt(kaAusgaben), 3);
-    QCOMPARE(TabOfKategorieArt(kaNone), 0);
+    QCOMPARE(KategorieArtToCode(IndexToKategorieArt(0)), 1);
+    QCOMPARE(KategorieArtToCode(IndexToKategorieArt(3)), 4);
+    QCOMPARE(KategorieArtToCode(IndexToKategorieArt(-1)), 0);
+    QCOMPARE(IndexToKategorieArt(2), kaEinnahmen);
+    QCOMPARE(IndexToKategorieArt(4), kaNone);
+    QCOMPARE(KategorieArtToTab(kaAusgaben), 3);
+    QCOMPARE(KategorieArtToTab(kaNone), 0);
   }
 
   void deletionCascade_data()

@@ -47,7 +47,7 @@ private slots:
     book.Kategorie("KT000018", "", 1, "");                               // blank name: shown as stored
     book.Kategorie("KT000019", "KT000018", 1, " ");                      // under the blank one
 
-    const QList<TKategorieKnoten> baum = LadeKategorieBaum(book.Db, 1);
+    const QList<TKategorieKnoten> baum = LadeKategorieBaum(book.Db, kaAktiva);
     // Byte order: blank and capitals before small letters, umlauts after "z".
     const QStringList expected{
       "=KT000018",
@@ -68,8 +68,8 @@ private slots:
     // A main category carries an empty parent, whatever blank form is stored.
     for (const TKategorieKnoten &k : baum)
       QVERIFY2(k.Daten.UnterkatID.isEmpty(), qPrintable(k.Daten.KategorieID));
-    QCOMPARE(Lines(LadeKategorieBaum(book.Db, 2)), QStringList{"Kredit=KT000005"});
-    QVERIFY(LadeKategorieZeilen(book.Db, 0).isEmpty());
+    QCOMPARE(Lines(LadeKategorieBaum(book.Db, kaPassiva)), QStringList{"Kredit=KT000005"});
+    QVERIFY(LadeKategorieZeilen(book.Db, kaNone).isEmpty());
   }
 
   void firstMainWinsForAnIdentifierSeenTwice()

@@ -21,19 +21,19 @@ private slots:
     Database db;
     Open(db);
     QStringList list{"x"};
-    QVERIFY(LadeListe(db, 3, list));
+    QVERIFY(LadeListe(db, kaEinnahmen, list));
     QVERIFY(list.isEmpty());
-    QVERIFY(SpeichereListe(db, 3, {"Gehalt", "  Zinsen"}));
-    QVERIFY(SpeichereListe(db, 4, {"Miete"}));
+    QVERIFY(SpeichereListe(db, kaEinnahmen, {"Gehalt", "  Zinsen"}));
+    QVERIFY(SpeichereListe(db, kaAusgaben, {"Miete"}));
     QCOMPARE(db.Value("SELECT Namen FROM tab_listen WHERE Art=3").toString(), QStringLiteral("Gehalt\r\n  Zinsen\r\n"));
     QCOMPARE(db.Value("SELECT Liste_ID FROM tab_listen WHERE Art=4").toString(), QStringLiteral("LS000002"));
     // Saving again updates the one row, also when the list has become empty.
-    QVERIFY(SpeichereListe(db, 3, {}));
+    QVERIFY(SpeichereListe(db, kaEinnahmen, {}));
     QCOMPARE(db.Value("SELECT COUNT(*) FROM tab_listen WHERE Art=3").toInt(), 1);
     QCOMPARE(db.Value("SELECT Namen FROM tab_listen WHERE Art=3").toString(), QString(""));
-    QVERIFY(LadeListe(db, 3, list));
+    QVERIFY(LadeListe(db, kaEinnahmen, list));
     QVERIFY(list.isEmpty());
-    QVERIFY(LadeListe(db, 4, list));
+    QVERIFY(LadeListe(db, kaAusgaben, list));
     QCOMPARE(list, QStringList{"Miete"});
   }
 
@@ -55,9 +55,9 @@ private slots:
     Open(db);
     db.Exec("INSERT INTO tab_listen (Liste_ID,Art,Namen) VALUES ('LS000001',1,?)", {stored});
     QStringList list;
-    LadeListe(db, 1, list);
+    LadeListe(db, kaAktiva, list);
     QCOMPARE(list, entries);
-    QVERIFY(SpeichereListe(db, 1, list));
+    QVERIFY(SpeichereListe(db, kaAktiva, list));
     QCOMPARE(db.Value("SELECT Namen FROM tab_listen").toString(), ListeZuText(entries));
     QCOMPARE(db.Value("SELECT COUNT(*) FROM tab_listen").toInt(), 1);
   }
@@ -67,9 +67,9 @@ private slots:
     Database db;
     Open(db);
     const QStringList list{"Zoll \"alt\"", "'); DROP TABLE tab_listen; --"};
-    QVERIFY(SpeichereListe(db, 2, list));
+    QVERIFY(SpeichereListe(db, kaPassiva, list));
     QStringList back;
-    LadeListe(db, 2, back);
+    LadeListe(db, kaPassiva, back);
     QCOMPARE(back, list);
   }
 };
