@@ -10,7 +10,7 @@
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "KSW_ThumbnailPreview.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Frame_Buchungen.h"

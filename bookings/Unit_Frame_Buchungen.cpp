@@ -3,7 +3,7 @@
 #include "KSWMenuDesigner.h"
 #include "KSWSnapLine.h"
 #include "KSWToolBar.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_Preview.h"

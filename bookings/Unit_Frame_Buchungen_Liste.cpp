@@ -1,6 +1,6 @@
 // The list side of the bookings view: loading, selection and the row operations of the editor.
 
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_Database.h"

@@ -5,7 +5,7 @@
 #include "KSWSnapLine.h"
 #include "KSW_Chart.h"
 #include "TestSupport.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Ansicht.h"

@@ -1,4 +1,4 @@
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 
 #include "KSWDsgStringGridSelection.h"
 #include "Unit_Buchungen_Model.h"
