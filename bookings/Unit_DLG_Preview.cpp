@@ -43,16 +43,6 @@ TVistaGradPanel *StatusPanel(QWidget *parent)
   p->setFixedHeight(22);
   return p;
 }
-
-// Restores the cursor after printing, also when the print fails.
-struct TCursorGuard {
-  bool Active = false;
-  ~TCursorGuard()
-  {
-    if (Active)
-      QApplication::restoreOverrideCursor();
-  }
-};
 }  // namespace
 
 TDLG_Preview::TDLG_Preview(QWidget *AOwner, const TDruckQuelle *AStringGrid, int ABuchungsartIndex,

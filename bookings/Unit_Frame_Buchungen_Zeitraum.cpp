@@ -6,6 +6,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopedValueRollback>
 
 TBuchungenZeitraum::TBuchungenZeitraum(QWidget *parent) : QWidget(parent)
 {
@@ -57,12 +58,12 @@ QString TBuchungenZeitraum::Bis() const
 
 void TBuchungenZeitraum::SetWerte(int index, const QString &von, const QString &bis)
 {
-  const bool locked = Locked;
-  Locked = true;
-  ComboBox_Ansicht->setCurrentIndex(index);
-  Edit_Zeitraum_Vom->SetText(von);
-  Edit_Zeitraum_Bis->SetText(bis);
-  Locked = locked;
+  {
+    const QScopedValueRollback<bool> lock(Locked, true);
+    ComboBox_Ansicht->setCurrentIndex(index);
+    Edit_Zeitraum_Vom->SetText(von);
+    Edit_Zeitraum_Bis->SetText(bis);
+  }
   UpdateEnabled();
 }
 
@@ -89,9 +90,8 @@ void TBuchungenZeitraum::Edit_ZeitraumChange()
   if (!ZeitraumKorrektur(Von(), bis))
     return;
   if (bis != Bis()) {
-    Locked = true;
+    const QScopedValueRollback<bool> lock(Locked, true);
     Edit_Zeitraum_Bis->SetText(bis);
-    Locked = false;
   }
   emit Geaendert();
 }
