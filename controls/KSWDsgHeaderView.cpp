@@ -86,11 +86,6 @@ void TKSWDsgHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
   }
   const QColor textColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
   PaintCell(painter, rect, text, align | FTextVAlign, FColors, FHeaderFrame, font(), textColor);
-  if (AfterPaintSection) {
-    painter->save();
-    AfterPaintSection(painter, logicalIndex, rect);
-    painter->restore();
-  }
 }
 
 QSize TKSWDsgHeaderView::sectionSizeFromContents(int logicalIndex) const

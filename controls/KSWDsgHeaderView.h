@@ -4,7 +4,6 @@
 #include "KSWDsgListViewColors.h"
 
 #include <QHeaderView>
-#include <functional>
 
 class TKSWDsgHeaderView : public QHeaderView {
   Q_OBJECT
@@ -19,9 +18,6 @@ public:
   void SetTextVAlign(Qt::Alignment align);
   // Whether the area behind the last section continues the header as an empty cell (the default).
   void SetFillEnd(bool on);
-
-  // Runs after a section has been drawn, so the owner can draw on top.
-  std::function<void(QPainter *, int logicalIndex, const QRect &)> AfterPaintSection;
 
   // One fixed cell: the upper part (upperPart of the height) HeaderColor1 -> 2, the rest
   // HeaderColor3 -> 4; with frame a line along the bottom and the right edge in LineColor; the text
