@@ -8,7 +8,7 @@
 #include "KSW_PageFonts.h"
 #include "KSW_Printers.h"
 #include "Unit_Buchungen_Druck.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Liste.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_DLG_Preview.h"

@@ -31,19 +31,26 @@ QVariant TBuchungenModel::data(const QModelIndex &index, int role) const
     return QVariant();
   if (role == Qt::DisplayRole)
     return Zelle(index.row(), index.column());
-  if (role == Qt::TextAlignmentRole) {
-    const int c = index.column();
-    const bool right = c == spNr || c == spSoll || c == spHaben;
-    return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  }
+  if (role == Qt::TextAlignmentRole)
+    return Ausrichtung(index.column());
   return QVariant();
 }
 
 QVariant TBuchungenModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < FTitel.size())
+  if (orientation != Qt::Horizontal || section < 0 || section >= FTitel.size())
+    return QVariant();
+  if (role == Qt::DisplayRole)
     return FTitel.at(section);
+  if (role == Qt::TextAlignmentRole)
+    return Ausrichtung(section);
   return QVariant();
+}
+
+int TBuchungenModel::Ausrichtung(int col)
+{
+  const bool right = col == spNr || col == spSoll || col == spHaben;
+  return int((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void TBuchungenModel::SetTitel(int col, const QString &title)

@@ -30,6 +30,9 @@ public:
   QVariant data(const QModelIndex &index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // Alignment of a column's title and cells: the number and the amounts right, the others left.
+  static int Ausrichtung(int col);
+
   // Title row, as stored ("|" splits two lines).
   QString Titel(int col) const { return FTitel.at(col); }
   void SetTitel(int col, const QString &title);

@@ -10,7 +10,7 @@
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "KSW_ThumbnailPreview.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Frame_Buchungen.h"
@@ -44,16 +44,6 @@ TVistaGradPanel *StatusPanel(QWidget *parent)
   p->setFixedHeight(22);
   return p;
 }
-
-// Restores the cursor after printing, also when the print fails.
-struct TCursorGuard {
-  bool Active = false;
-  ~TCursorGuard()
-  {
-    if (Active)
-      QApplication::restoreOverrideCursor();
-  }
-};
 }  // namespace
 
 TDLG_Preview::TDLG_Preview(QWidget *AOwner, const TDruckQuelle *AStringGrid, int ABuchungsartIndex,

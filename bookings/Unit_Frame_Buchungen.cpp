@@ -4,7 +4,7 @@
 #include "KSWSnapLine.h"
 #include "KSWToolBar.h"
 #include "KSWViewToolBar.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DLG_Preview.h"
@@ -115,8 +115,8 @@ void TFrame_Buchungen::BuildLayout()
   row->setSpacing(0);
   StringGrid_Buchen = new TBuchungenGrid(FModel, Panel_Grid_Ansicht);
   StringGrid_Buchen->Delegate()->IsLocked = [this]() { return FChangeLocked; };
-  StringGrid_Buchen->AuswahlErlaubt = [this](int r) { return AuswahlErlaubt(r); };
-  connect(StringGrid_Buchen, &TBuchungenGrid::ZeileGewechselt, this, Guarded(this, &TFrame_Buchungen::ZeileGewaehlt));
+  StringGrid_Buchen->OnSelectRow = [this](int r) { return AuswahlErlaubt(r); };
+  connect(StringGrid_Buchen, &TBuchungenGrid::RowChanged, this, Guarded(this, &TFrame_Buchungen::ZeileGewaehlt));
   Panel_Ansicht = new TBuchungenAnsicht(Panel_Grid_Ansicht);
   connect(Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert, this, Guarded(this, &TFrame_Buchungen::FilterGeaendert));
   row->addWidget(StringGrid_Buchen, 1);

@@ -1,6 +1,6 @@
 // The list side of the bookings view: loading, selection and the row operations of the editor.
 
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_Database.h"
@@ -8,18 +8,7 @@
 #include "Unit_Frame_Buchungen_Ansicht.h"
 #include "Unit_Func.h"
 
-namespace {
-// Resets a flag when the scope ends, also when an error leaves it.
-class TFlagGuard {
-public:
-  TFlagGuard(bool &flag, bool value) : FFlag(flag), FOld(flag) { FFlag = value; }
-  ~TFlagGuard() { FFlag = FOld; }
-
-private:
-  bool &FFlag;
-  bool FOld;
-};
-}  // namespace
+#include <QScopedValueRollback>
 
 void TFrame_Buchungen::ListeLeeren()
 {
@@ -54,7 +43,7 @@ void TFrame_Buchungen::FilterGeaendert()
     return;
   // Unsaved changes are settled while the list still shows the booking they belong to.
   if (!AenderungenVorNeuladen()) {
-    TFlagGuard lock(FChangeLocked, true);
+    const QScopedValueRollback<bool> lock(FChangeLocked, true);
     Panel_Ansicht->SetFilter(FGeladenerFilter);
     return;
   }
@@ -69,7 +58,7 @@ void TFrame_Buchungen::LadeBuchungen()
   Editor->FChangeDaten = false;
   const TBuchungsFilter f = Panel_Ansicht->Filter();
   {
-    TFlagGuard lock(FChangeLocked, true);
+    const QScopedValueRollback<bool> lock(FChangeLocked, true);
     ListeLeeren();
     SpaltenSetzen(f.Buchungsart);
   }
@@ -81,7 +70,7 @@ void TFrame_Buchungen::LadeBuchungen()
   }
   FGeladenerPfad = FSQLConnection->Path();
   try {
-    TFlagGuard lock(FChangeLocked, true);
+    const QScopedValueRollback<bool> lock(FChangeLocked, true);
     TBusyCursor busy;
     StringGrid_Buchen->setUpdatesEnabled(false);
     FModel->Laden(*FSQLConnection, BuchungenAnweisung(f, Today()));
@@ -108,13 +97,13 @@ void TFrame_Buchungen::ZeileGewaehlt(int row)
   if (FChangeLocked || row == FLastRow)
     return;
   FLastRow = row;
-  TFlagGuard lock(FChangeLocked, true);
+  const QScopedValueRollback<bool> lock(FChangeLocked, true);
   Editor->EditorFuellen(*FModel, row);
 }
 
 void TFrame_Buchungen::AuswahlSetzen(int row)
 {
-  TFlagGuard lock(FChangeLocked, true);
+  const QScopedValueRollback<bool> lock(FChangeLocked, true);
   StringGrid_Buchen->SelectRow(row);
   FLastRow = row;
   Editor->EditorFuellen(*FModel, row);
@@ -124,7 +113,7 @@ void TFrame_Buchungen::ZeileEintragen(bool neu, const QString &buchungsID, const
 {
   const TBuchungEingabe e = Editor->Eingabe();
   if (anhaengen || (neu && StringGrid_Buchen->CurrentRow() != FModel->EntryRow())) {
-    TFlagGuard lock(FChangeLocked, true);
+    const QScopedValueRollback<bool> lock(FChangeLocked, true);
     StringGrid_Buchen->SelectRow(FModel->EntryRow());
   }
   const int row = StringGrid_Buchen->CurrentRow();
@@ -147,7 +136,7 @@ bool TFrame_Buchungen::ZeileEntfernen(const QString &buchungsID)
   if (row < 0)
     return false;
   {
-    TFlagGuard lock(FChangeLocked, true);
+    const QScopedValueRollback<bool> lock(FChangeLocked, true);
     FModel->ZeileEntfernen(row);
   }
   AuswahlSetzen(row);

@@ -23,7 +23,19 @@ void TKSWDsgHeaderView::SetHeaderFrame(bool on)
   viewport()->update();
 }
 
-void TKSWDsgHeaderView::PaintCell(QPainter *p, const QRect &r, const QString &text, Qt::Alignment horizontal,
+void TKSWDsgHeaderView::SetTextVAlign(Qt::Alignment align)
+{
+  FTextVAlign = align & Qt::AlignVertical_Mask;
+  viewport()->update();
+}
+
+void TKSWDsgHeaderView::SetFillEnd(bool on)
+{
+  FFillEnd = on;
+  viewport()->update();
+}
+
+void TKSWDsgHeaderView::PaintCell(QPainter *p, const QRect &r, const QString &text, Qt::Alignment align,
                                   const TListViewColors &colors, bool frame, const QFont &font,
                                   const QColor &textColor, qreal upperPart)
 {
@@ -40,13 +52,15 @@ void TKSWDsgHeaderView::PaintCell(QPainter *p, const QRect &r, const QString &te
   }
   p->setFont(font);
   p->setPen(textColor);
-  DrawSplitText(p, r.adjusted(2, 2, -2, -2), text, horizontal);
+  DrawSplitText(p, r.adjusted(2, 2, -2, -2), text, align);
   p->restore();
 }
 
 void TKSWDsgHeaderView::paintEvent(QPaintEvent *e)
 {
   QHeaderView::paintEvent(e);
+  if (!FFillEnd)
+    return;
   // The area behind the last section continues the header as an empty cell.
   const int end = length() - offset();
   QPainter p(viewport());
@@ -71,12 +85,7 @@ void TKSWDsgHeaderView::paintSection(QPainter *painter, const QRect &rect, int l
       align = Qt::Alignment(a.toInt()) & Qt::AlignHorizontal_Mask;
   }
   const QColor textColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
-  PaintCell(painter, rect, text, align, FColors, FHeaderFrame, font(), textColor);
-  if (AfterPaintSection) {
-    painter->save();
-    AfterPaintSection(painter, logicalIndex, rect);
-    painter->restore();
-  }
+  PaintCell(painter, rect, text, align | FTextVAlign, FColors, FHeaderFrame, font(), textColor);
 }
 
 QSize TKSWDsgHeaderView::sectionSizeFromContents(int logicalIndex) const

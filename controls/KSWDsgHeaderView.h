@@ -4,7 +4,6 @@
 #include "KSWDsgListViewColors.h"
 
 #include <QHeaderView>
-#include <functional>
 
 class TKSWDsgHeaderView : public QHeaderView {
   Q_OBJECT
@@ -15,14 +14,15 @@ public:
   const TListViewColors &Colors() const { return FColors; }
   void SetHeaderFrame(bool on);
   bool HeaderFrame() const { return FHeaderFrame; }
-
-  // Runs after a section has been drawn, so the owner can draw on top.
-  std::function<void(QPainter *, int logicalIndex, const QRect &)> AfterPaintSection;
+  // Qt::AlignTop (the default) or Qt::AlignVCenter for the section texts.
+  void SetTextVAlign(Qt::Alignment align);
+  // Whether the area behind the last section continues the header as an empty cell (the default).
+  void SetFillEnd(bool on);
 
   // One fixed cell: the upper part (upperPart of the height) HeaderColor1 -> 2, the rest
   // HeaderColor3 -> 4; with frame a line along the bottom and the right edge in LineColor; the text
-  // inside the cell shrunk by 2 pixels, a "|" splitting it into two lines.
-  static void PaintCell(QPainter *p, const QRect &r, const QString &text, Qt::Alignment horizontal,
+  // inside the cell shrunk by 2 pixels, a "|" splitting it into two lines (aligned as DrawSplitText).
+  static void PaintCell(QPainter *p, const QRect &r, const QString &text, Qt::Alignment align,
                         const TListViewColors &colors, bool frame, const QFont &font, const QColor &textColor,
                         qreal upperPart = 1.0 / 3.0);
 
@@ -34,4 +34,6 @@ protected:
 private:
   TListViewColors FColors;
   bool FHeaderFrame = true;
+  Qt::Alignment FTextVAlign = Qt::AlignTop;
+  bool FFillEnd = true;
 };

@@ -1,20 +1,18 @@
 #pragma once
-// Styled string grid: a table of texts with one data object per row, drawn in the list-view colours.
-// Row 0 is the title row and column 0 the fixed column (FixedRows, FixedCols: 0 or 1 each); all
-// methods take grid coordinates (column, row) with the fixed ones included. A column width of -1
-// hides the column.
+// Styled string grid: a table view in the list-view colours over any table model. The model's
+// horizontal header data is the title row, drawn as fixed cells; columns marked fixed are drawn as
+// fixed cells as well. Whole rows are selected, and every move of the current row asks the owner
+// first: the gate sits in the selection model, so clicks, arrow keys, Home/End, PageUp/PageDown,
+// keyboard search and calls from the program all pass it. A column width of -1 hides the column.
 
 #include "KSWDsgListViewColors.h"
-#include "KSWDsgStringGridDelegate.h"
-#include "KSWDsgTypes.h"
-#include "Unit_Func_CSV.h"
 
 #include <QSet>
 #include <QTableView>
 #include <functional>
 
 class TKSWDsgHeaderView;
-class TKSWDsgStringGridModel;
+class TKSWDsgStringGridDelegate;
 class TKSWDsgStringGridSelection;
 
 class TKSWDsgStringGrid : public QTableView {
@@ -22,133 +20,53 @@ class TKSWDsgStringGrid : public QTableView {
 public:
   explicit TKSWDsgStringGrid(QWidget *parent = nullptr);
 
-  // Table
-  int RowCount() const;
-  void SetRowCount(int count);
-  int ColCount() const;
-  void SetColCount(int count);
-  int FixedRows() const;
-  void SetFixedRows(int count);
-  int FixedCols() const;
-  void SetFixedCols(int count);
-  QString Cells(int col, int row) const;
-  void SetCells(int col, int row, const QString &text);
-  // The row's data object; the grid keeps a copy and drops it with the row.
-  QVariant Objects(int row) const;
-  void SetObjects(int row, const QVariant &object);
-  int ColWidths(int col) const;  // -1 for a hidden column
-  void SetColWidths(int col, int width);
-  int RowHeights(int row) const;
-  void SetRowHeights(int row, int height);
-  int DefaultRowHeight() const;
-  void SetDefaultRowHeight(int height);
-  // Current cell; -1 when there is none. Setting it asks the OnSelectCell handler first.
-  int Row() const;
-  void SetRow(int row);
-  int Col() const;
-  void SetCol(int col);
+  // Sets the model together with the grid's gated selection model.
+  void setModel(QAbstractItemModel *model) override;
+  // The grid draws its cells with this delegate (or one derived from it); the grid owns it.
+  void SetDelegate(TKSWDsgStringGridDelegate *delegate);
 
-  // Deletes the row when more than one data row exists; the only data row is emptied instead.
-  void DeleteRow(int row);
-  // An empty row at that position, never above the fixed rows.
-  void InsertRow(int row);
-  // Drawing is suspended until the matching EndUpdate, which redraws the whole grid.
-  void BeginUpdate();
-  void EndUpdate();
-  // The texts of every row and column, for the CSV export.
-  TTextTable TextTable() const;
-
-  // Options
-  bool HorzLines() const { return FHorzLines; }
-  void SetHorzLines(bool on);
-  bool VertLines() const { return FVertLines; }
-  void SetVertLines(bool on);
-  void SetColSizing(bool on);  // the user may resize the columns
-  void SetEditing(bool on);    // in-place editor
+  // Current row, -1 when there is none.
+  int CurrentRow() const;
+  // Makes the row current (through the gate, like every move) and scrolls it into view.
+  void SelectRow(int row);
+  // Width of a column, -1 when it is hidden; a width of -1 hides it.
+  int ColWidth(int col) const;
+  void SetColWidth(int col, int width);
+  int TitleHeight() const;
+  void SetTitleHeight(int height);
 
   // Look
-  bool DrawRows() const { return FDrawRows; }
-  void SetDrawRows(bool on);
+  const TListViewColors &ListViewColors() const { return FColors; }
+  void SetListViewStyle(TDSGStyle style);
   bool DrawMods() const { return FDrawMods; }
   void SetDrawMods(bool on);
-  bool HeaderFrame() const { return FHeaderFrame; }
-  void SetHeaderFrame(bool on);
-  bool ShowRowHint() const { return FShowRowHint; }
-  void SetShowRowHint(bool on) { FShowRowHint = on; }
   QColor BorderColor() const { return FBorderColor; }
   void SetBorderColor(const QColor &color);
-  QColor EditorColor() const { return FEditorColor; }
-  void SetEditorColor(const QColor &color) { FEditorColor = color; }
-  QFont EditorFont() const { return FEditorFont; }
-  void SetEditorFont(const QFont &font) { FEditorFont = font; }
-  const TListViewColors &ListViewColors() const { return FColors; }
-  void SetListViewColors(const TListViewColors &colors);
-  TDSGStyle ListViewStyle() const { return FColors.Style(); }
-  void SetListViewStyle(TDSGStyle style);
-  bool FillSelected() const { return FFillSelected; }
-  void SetFillSelected(bool on);
-  bool HideSelected() const { return FHideSelected; }
-  void SetHideSelected(bool on);
+  // Columns drawn like the title row (a number column, for instance).
+  void SetFixedCols(const QList<int> &cols);
+  bool IsFixedCol(int col) const { return FFixedCols.contains(col); }
 
-  // Column settings; every column reference defaults to none.
-  void SetAlignColsRight(const QList<int> &cols);
-  void SetAlignColsCenter(const QList<int> &cols);
-  void SetCheckCols(const QList<int> &cols);
-  void SetColorCols(const QList<int> &cols, const QColor &color = QColor(0xDFE6E6));
-  void SetColorRows(int col, const QColor &color = QColor(0xDFE6E6), bool noEmpty = true);
-  void SetStrikeCol(int col);
-  void SetActiveRows(int col, const QColor &inactiveColor = QColor(0x706F77), bool activeMode = true);
-  TDsgAlign GetColAlign(int col) const;
-  bool GetCheckCol(int col) const;
-  bool GetColorsCol(int col) const;
-
-  // How a data cell is drawn, from the settings above and the cell's row.
-  TGridCellLook CellLook(int col, int row, bool selected, bool focused) const;
-  QString RowHint(int row) const;
-
-  // Asked before the current cell moves (by mouse, keyboard or program); false refuses the move.
-  using TSelectCellEvent = std::function<bool(int col, int row)>;
-  void SetOnSelectCell(TSelectCellEvent handler) { FOnSelectCell = std::move(handler); }
+  // Asked before the current row moves to another row; false keeps it where it is.
+  std::function<bool(int row)> OnSelectRow;
 
 signals:
-  // The current cell has moved.
-  void SelectCell(int col, int row);
-  // After the grid has drawn a cell in its style, so the owner can draw on top.
-  void DrawCell(QPainter *painter, int col, int row, const QRect &rect, bool selected);
+  // The current row has moved; -1 when there is none.
+  void RowChanged(int row);
 
 protected:
-  bool event(QEvent *e) override;
-  bool viewportEvent(QEvent *e) override;
-  bool eventFilter(QObject *watched, QEvent *e) override;
-  void focusInEvent(QFocusEvent *e) override;
-  void focusOutEvent(QFocusEvent *e) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
 
 private:
-  TKSWDsgStringGridModel *FModel;
-  TKSWDsgStringGridSelection *FSelection;
-  TKSWDsgHeaderView *FTopHeader;
-  TKSWDsgHeaderView *FLeftHeader;
-  int FUpdateCount = 0;
-  int FFixedColWidth = 64;  // -1: hidden
-  bool FDeleting = false;
-  bool FHorzLines = true, FVertLines = true;
-  bool FDrawRows = true, FDrawMods = false, FHeaderFrame = true, FShowRowHint = true;
-  bool FFillSelected = true, FHideSelected = false;
-  QColor FBorderColor = QColor(0x9FAEC2);
-  QColor FEditorColor = QColor(0xE2E3CA);
-  QFont FEditorFont;
+  TKSWDsgHeaderView *FHeader;
+  TKSWDsgStringGridSelection *FSelection = nullptr;
   TListViewColors FColors{dsStandard};
-  QSet<int> FAlignRight, FAlignCenter, FCheckCols, FColorCols;
-  QColor FColorColsColor = QColor(0xDFE6E6);
-  int FColorRowsCol = -1;
-  QColor FColorRowsColor = QColor(0xDFE6E6);
-  bool FColorRowsNoEmpty = true;
-  int FStrikeCol = -1;
-  int FActiveCol = -1;
-  QColor FActiveColor = QColor(0x706F77);
-  bool FActiveMode = true;
-  TSelectCellEvent FOnSelectCell;
+  QColor FBorderColor = QColor(0x9FAEC2);
+  bool FDrawMods = false;
+  QSet<int> FFixedCols;
 
-  void UpdateHeaders();
-  void Redraw();
+  bool Allowed(int row);
+  void ApplyLook();
 };

@@ -1,9 +1,9 @@
 #include "KSWDsgStringGridDelegate.h"
 
+#include "KSWDsgHeaderView.h"
 #include "KSWDsgStringGrid.h"
 #include "KSW_Utils.h"
 
-#include <QLineEdit>
 #include <QPainter>
 
 TKSWDsgStringGridDelegate::TKSWDsgStringGridDelegate(TKSWDsgStringGrid *grid)
@@ -11,72 +11,52 @@ TKSWDsgStringGridDelegate::TKSWDsgStringGridDelegate(TKSWDsgStringGrid *grid)
 {
 }
 
-void TKSWDsgStringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+bool TKSWDsgStringGridDelegate::IsSelected(const QStyleOptionViewItem &option)
+{
+  return option.state & QStyle::State_Selected;
+}
+
+bool TKSWDsgStringGridDelegate::HasFocus(const QStyleOptionViewItem &option)
+{
+  return option.state & QStyle::State_HasFocus || (option.widget && option.widget->hasFocus());
+}
+
+QSize TKSWDsgStringGridDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
+{
+  return QSize(50, FGrid->verticalHeader()->defaultSectionSize());
+}
+
+void TKSWDsgStringGridDelegate::PaintBackground(QPainter *p, const QRect &r, int row, bool selected,
+                                                bool focused) const
+{
+  const TListViewColors &c = FGrid->ListViewColors();
+  if (selected)
+    DrawGradient(p, r, focused ? c.BarFocused1 : c.BarSelected1, focused ? c.BarFocused2 : c.BarSelected2);
+  else if (FGrid->DrawMods() && row % 2 == 0)
+    DrawGradient(p, r, c.ModsColor1, c.ModsColor2);  // the title row is row 0: the first data row is odd
+  else
+    DrawGradient(p, r, c.BarColor1, c.BarColor2);
+}
+
+void TKSWDsgStringGridDelegate::paint(QPainter *p, const QStyleOptionViewItem &option,
                                       const QModelIndex &index) const
 {
-  const int col = index.column() + FGrid->FixedCols();
-  const int row = index.row() + FGrid->FixedRows();
-  const bool selected = option.state & QStyle::State_Selected;
-  if (FGrid->DrawRows())
-    PaintCell(painter, option.rect, FGrid->CellLook(col, row, selected, FGrid->hasFocus()), FGrid->font());
-  else
-    QStyledItemDelegate::paint(painter, option, index);
-  painter->save();
-  emit FGrid->DrawCell(painter, col, row, option.rect, selected);
-  painter->restore();
-}
-
-QWidget *TKSWDsgStringGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                                 const QModelIndex &) const
-{
-  auto *editor = new QLineEdit(parent);
-  editor->setFrame(false);
-  editor->setFont(FGrid->EditorFont());
-  QPalette pal = editor->palette();
-  pal.setColor(QPalette::Base, FGrid->EditorColor());
-  editor->setPalette(pal);
-  editor->setAutoFillBackground(true);
-  return editor;
-}
-
-void TKSWDsgStringGridDelegate::PaintCell(QPainter *p, const QRect &r, const TGridCellLook &look,
-                                          const QFont &font)
-{
-  p->save();
-  p->setRenderHint(QPainter::Antialiasing, false);
-  const QRect cell = r.adjusted(0, 0, look.VertLine ? -1 : 0, look.HorzLine ? -1 : 0);
-  if (look.Gradient)
-    DrawGradient(p, cell, look.Back1, look.Back2);
-  else
-    p->fillRect(cell, look.Back1);
-
-  if (look.Check) {
-    const int side = cell.height() - 6;
-    if (side > 0) {
-      const QRect box(cell.left() + (cell.width() - side) / 2, cell.top() + (cell.height() - side) / 2, side, side);
-      p->fillRect(box, QColor(0xF8F8F8));
-      DrawFrame(p, box, QColor(0x515151));
-      if (!look.Text.trimmed().isEmpty()) {
-        p->setPen(QPen(QColor(0x0BA365), 2, Qt::SolidLine, Qt::FlatCap));
-        const QRect in = box.adjusted(3, 3, -3, -3);
-        p->drawLine(in.topLeft(), in.bottomRight());
-        p->drawLine(in.bottomLeft(), in.topRight());
-      }
-    }
-  } else if (!look.Text.isEmpty()) {
-    p->setFont(font);
-    p->setPen(look.TextColor);
-    DrawSplitText(p, cell.adjusted(2, 2, -2, -2), look.Text, look.Align, look.Strike);
+  const QString text = index.data(Qt::DisplayRole).toString();
+  const QVariant a = index.data(Qt::TextAlignmentRole);
+  const Qt::Alignment align =
+    (a.isValid() ? Qt::Alignment(a.toInt()) : Qt::Alignment(Qt::AlignLeft)) & Qt::AlignHorizontal_Mask;
+  if (FGrid->IsFixedCol(index.column())) {
+    const auto *header = static_cast<const TKSWDsgHeaderView *>(FGrid->horizontalHeader());
+    TKSWDsgHeaderView::PaintCell(p, option.rect, text, align | Qt::AlignVCenter, FGrid->ListViewColors(),
+                                 header->HeaderFrame(), option.font, Qt::black);
+    return;
   }
-
-  if (look.SelectedFrame.isValid())
-    DrawFrame(p, cell, look.SelectedFrame);
-  if (look.HorzLine || look.VertLine) {
-    p->setPen(QPen(look.GridLineColor, 1));
-    if (look.HorzLine)
-      p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    if (look.VertLine)
-      p->drawLine(r.right(), r.top(), r.right(), r.bottom());
+  p->save();
+  PaintBackground(p, option.rect, index.row(), IsSelected(option), HasFocus(option));
+  if (!text.isEmpty()) {
+    p->setFont(option.font);
+    p->setPen(Qt::black);
+    DrawSplitText(p, option.rect.adjusted(2, 2, -2, -2), text, align | Qt::AlignVCenter);
   }
   p->restore();
 }

@@ -1,25 +1,12 @@
 #pragma once
-// Draws the data cells of TKSWDsgStringGrid and provides its in-place editor.
+// Draws the cells of TKSWDsgStringGrid: fixed columns as title cells, data cells on white, the
+// alternate-row colour or the selection bar (focused or not), the text 2 pixels inside the cell,
+// aligned as the model says, a "|" splitting it into two lines. A grid's owner derives from it to
+// draw on top of a cell once the grid has drawn it in its style.
 
-#include <QColor>
 #include <QStyledItemDelegate>
 
 class TKSWDsgStringGrid;
-class TListViewColors;
-
-// What one data cell looks like, worked out by the grid from its settings and the cell's row.
-struct TGridCellLook {
-  QString Text;
-  QColor Back1 = Qt::white, Back2 = Qt::white;  // background, top to bottom
-  bool Gradient = true;                         // else plain Back1
-  bool Check = false;                           // check column: box, cross when Text is not blank
-  QColor TextColor = Qt::black;
-  Qt::Alignment Align = Qt::AlignLeft;
-  bool Strike = false;
-  QColor SelectedFrame;                         // valid: one-pixel frame around the cell
-  bool HorzLine = true, VertLine = true;        // grid lines along the bottom and the right edge
-  QColor GridLineColor;
-};
 
 class TKSWDsgStringGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
@@ -27,10 +14,15 @@ public:
   explicit TKSWDsgStringGridDelegate(TKSWDsgStringGrid *grid);
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                        const QModelIndex &index) const override;
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-  static void PaintCell(QPainter *p, const QRect &r, const TGridCellLook &look, const QFont &font);
+  // Background of a data cell: a vertical gradient of the bar colours.
+  void PaintBackground(QPainter *painter, const QRect &rect, int row, bool selected, bool focused) const;
+
+protected:
+  TKSWDsgStringGrid *Grid() const { return FGrid; }
+  static bool IsSelected(const QStyleOptionViewItem &option);
+  static bool HasFocus(const QStyleOptionViewItem &option);
 
 private:
   TKSWDsgStringGrid *FGrid;

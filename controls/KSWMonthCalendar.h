@@ -68,6 +68,8 @@ public:
   void SetQuickChangeMode(TQuickChangeMode mode);
   // Follows the clock: the today link, today's frame and the title colours.
   void RefreshToday();
+  // Runs RefreshToday every five seconds.
+  QTimer *TodayTimer() const { return FTimer; }
 
   TCalendarItem *Item(int day) const { return FItems.at(day - 1); }
   TCalendarButton *BackButton() const { return FBtnBack; }

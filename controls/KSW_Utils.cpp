@@ -38,33 +38,29 @@ void DrawFrame(QPainter *p, const QRect &r, const QColor &color)
   p->restore();
 }
 
-static void DrawTextLine(QPainter *p, const QRect &r, const QString &line, Qt::Alignment horizontal, bool strike)
+void DrawSplitText(QPainter *p, const QRect &r, const QString &text, Qt::Alignment align)
 {
-  p->drawText(r, int(horizontal | Qt::AlignTop | Qt::TextSingleLine), line);
-  if (!strike || line.isEmpty())
-    return;
-  const QFontMetrics fm(p->font());
-  const int w = qMin(fm.horizontalAdvance(line), r.width());
-  int x = r.left();
-  if (horizontal & Qt::AlignRight)
-    x = r.right() + 1 - w;
-  else if (horizontal & Qt::AlignHCenter)
-    x = r.left() + (r.width() - w) / 2;
-  const int y = r.top() + fm.height() / 2;
-  p->drawLine(x, y, x + w - 1, y);
-}
-
-void DrawSplitText(QPainter *p, const QRect &r, const QString &text, Qt::Alignment horizontal, bool strike)
-{
+  const int flags = int(align & Qt::AlignHorizontal_Mask) | Qt::TextSingleLine;
   const int bar = text.indexOf(QLatin1Char('|'));
-  if (bar < 0) {
-    DrawTextLine(p, r, text, horizontal, strike);
+  if (align & Qt::AlignVCenter) {
+    if (bar < 0) {
+      p->drawText(r, flags | Qt::AlignVCenter, text);
+      return;
+    }
+    const int h = p->fontMetrics().height();
+    const int top = r.center().y() - h;
+    p->drawText(QRect(r.left(), top, r.width(), h), flags | Qt::AlignVCenter, text.left(bar));
+    p->drawText(QRect(r.left(), top + h, r.width(), h), flags | Qt::AlignVCenter, text.mid(bar + 1));
     return;
   }
-  DrawTextLine(p, r, text.left(bar), horizontal, strike);
+  if (bar < 0) {
+    p->drawText(r, flags | Qt::AlignTop, text);
+    return;
+  }
+  p->drawText(r, flags | Qt::AlignTop, text.left(bar));
   QRect second = r;
   second.setTop(r.top() + QFontMetrics(p->font()).height());  // the line height of "W"
-  DrawTextLine(p, second, text.mid(bar + 1), horizontal, strike);
+  p->drawText(second, flags | Qt::AlignTop, text.mid(bar + 1));
 }
 
 void PaintWidgetBorder(QWidget *w, const QColor &color)

@@ -21,10 +21,9 @@ void DrawGradient(QPainter *p, const QRect &r, const QColor &c1, const QColor &c
 // One-pixel rectangle on the outermost pixels of r.
 void DrawFrame(QPainter *p, const QRect &r, const QColor &color);
 
-// Draws text top-aligned in r; a "|" splits it into two lines, the second one the height of "W"
-// lower. With strike, a line runs through the middle of each text line in the pen's colour.
-void DrawSplitText(QPainter *p, const QRect &r, const QString &text, Qt::Alignment horizontal,
-                   bool strike = false);
+// Draws text in r; a "|" splits it into two lines. Top-aligned the second line stands the height of
+// "W" lower; with Qt::AlignVCenter the line, or the pair of lines, stands in the middle of r.
+void DrawSplitText(QPainter *p, const QRect &r, const QString &text, Qt::Alignment align);
 
 // Paints a one-pixel border in color along the widget's outer edge; called after the widget painted.
 void PaintWidgetBorder(QWidget *w, const QColor &color);

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QtMath>
 
 namespace {
@@ -139,10 +140,7 @@ void TPageSurface::EndDoc()
 void TPageSurface::Print(const TPageDocument &doc)
 {
   emit BeforePrint();
-  struct AfterGuard {
-    TPageSurface *S;
-    ~AfterGuard() { emit S->AfterPrint(); }
-  } after{this};
+  const auto after = qScopeGuard([this] { emit AfterPrint(); });
   if (!FPrinter)
     throw TPrintError(QStringLiteral("Es ist kein Drucker gewählt."));
   const QString name = PrinterObjectName(FPrinter);

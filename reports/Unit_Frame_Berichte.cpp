@@ -25,18 +25,11 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
-// Puts the surface's orientation back when a build ends, also after a failure.
-struct TOrientationGuard {
-  TPageSurface *S;
-  QPageLayout::Orientation Old;
-  explicit TOrientationGuard(TPageSurface *s) : S(s), Old(s->Orientation()) { S->SetOrientation(QPageLayout::Portrait); }
-  ~TOrientationGuard() { S->SetOrientation(Old); }
-};
-
 TBerichtAuswahl AuswahlAusEinstellungen(const TBerichtEinstellungen &e)
 {
   TBerichtAuswahl a;
@@ -196,7 +189,10 @@ void TFrame_Berichte::ErstelleBericht()
   if (IsCreateBericht || !FSQLConnection || !FSQLConnection->IsOpen() || Surface->IsBusy())
     return;
   const TBerichtAuswahl a = Panel_Optionen->Auswahl();
-  const TOrientationGuard portrait(Surface);
+  // The report is portrait; the surface's orientation goes back when the build ends, also after a failure.
+  const QPageLayout::Orientation before = Surface->Orientation();
+  Surface->SetOrientation(QPageLayout::Portrait);
+  const auto restore = qScopeGuard([surface = Surface, before] { surface->SetOrientation(before); });
   Database *db = FSQLConnection;
   TBerichtDaten shown;
   BaueBericht(*Surface, [&]() {

@@ -86,72 +86,35 @@ QWidget *ListBoxes(QWidget *parent)
 TKSWDsgStringGrid *BookingGrid(TDSGStyle style, QWidget *parent)
 {
   auto *grid = new TKSWDsgStringGrid(parent);
-  grid->setFont(Arial(10));
-  grid->SetListViewStyle(style);
-  grid->SetColCount(5);
-  grid->SetRowCount(6);
-  grid->SetAlignColsRight({0, 4});
-  grid->SetDrawMods(true);
-  grid->SetRowHeights(0, 36);
-  grid->SetColWidths(0, 30);
-  grid->SetColWidths(1, 80);
-  grid->SetColWidths(2, 130);
-  grid->SetColWidths(3, 110);
-  grid->SetColWidths(4, 70);
   const QStringList titles = {"Nr", "Buchungs-|Datum", "Buchungstext", "Kategorie", "Betrag"};
-  for (int c = 0; c < titles.size(); ++c)
-    grid->SetCells(c, 0, titles[c]);
   const QStringList rows[] = {
     {"1", "02.01.2025", "Miete Januar", "Wohnung", "750,00"},
     {"2", "05.01.2025", "Gehalt", "Arbeit", "2.480,50"},
     {"3", "11.01.2025", "Strom", "Nebenkosten", "64,00"},
     {"4", "14.01.2025", "Tanken", "Auto:Kraftstoff", "58,17"},
-  };
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 5; ++c)
-      grid->SetCells(c, r + 1, rows[r][c]);
-  grid->SetRow(2);
-  grid->setFixedSize(428, 36 + 5 * 20 + 4);
-  return grid;
-}
-
-// The column settings: check column, colour column, rows coloured by a column, struck-through
-// and inactive rows.
-TKSWDsgStringGrid *SettingsGrid(QWidget *parent)
-{
-  auto *grid = new TKSWDsgStringGrid(parent);
-  grid->setFont(Arial(10));
-  grid->SetListViewStyle(dsFlat);
-  grid->SetColCount(5);
-  grid->SetRowCount(6);
-  grid->SetFixedCols(0);
-  grid->SetCheckCols({0});
-  grid->SetColorCols({3});
-  grid->SetStrikeCol(4);
-  grid->SetActiveRows(0);
-  grid->SetAlignColsCenter({3});
-  grid->SetColWidths(0, 40);
-  grid->SetColWidths(1, 140);
-  grid->SetColWidths(2, 110);
-  grid->SetColWidths(3, 70);
-  grid->SetColWidths(4, 60);
-  const QStringList titles = {"Aktiv", "Name", "Ort|(Zweite Zeile)", "Farbe", "Gelöscht"};
-  for (int c = 0; c < titles.size(); ++c)
-    grid->SetCells(c, 0, titles[c]);
-  const QStringList rows[] = {
-    {"x", "Girokonto", "Bank", "A", ""},
-    {"", "Sparbuch (inaktiv)", "Sparkasse", "B", ""},
-    {"x", "Depot", "Broker|Filiale", "C", ""},
-    {"x", "Bausparvertrag", "Bausparkasse", "D", "ja"},
     {"", "", "", "", ""},
   };
+  auto *model = new QStandardItemModel(5, 5, grid);
+  model->setHorizontalHeaderLabels(titles);
+  for (int c : {0, 4})
+    model->setHeaderData(c, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
   for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 5; ++c)
-      grid->SetCells(c, r + 1, rows[r][c]);
-  grid->SetHideSelected(true);
-  grid->SetRow(1);
+    for (int c = 0; c < 5; ++c) {
+      auto *item = new QStandardItem(rows[r][c]);
+      if (c == 0 || c == 4)
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      model->setItem(r, c, item);
+    }
+  grid->setModel(model);
+  grid->SetListViewStyle(style);
+  grid->SetDrawMods(true);
+  grid->SetFixedCols({0});
+  grid->SetTitleHeight(36);
+  const int widths[] = {30, 80, 130, 110, 70};
+  for (int c = 0; c < 5; ++c)
+    grid->SetColWidth(c, widths[c]);
+  grid->SelectRow(1);
   grid->setFixedSize(428, 36 + 5 * 20 + 4);
-  grid->SetRowHeights(0, 36);
   return grid;
 }
 
@@ -166,9 +129,6 @@ QWidget *Grids(QWidget *parent)
     grid->setAccessibleName(QStringLiteral("Tabelle %1").arg(DsgStyleNames[i]));
     layout->addWidget(Titled(QString::fromLatin1(DsgStyleNames[i]), grid, area), i / 2, i % 2);
   }
-  layout->addWidget(Titled(QStringLiteral("dsFlat: Prüf-, Farb-, Streich- und Aktiv-Spalte, HideSelected"),
-                           SettingsGrid(area), area),
-                    2, 1);
   return area;
 }
 

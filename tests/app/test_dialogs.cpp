@@ -23,9 +23,10 @@ class TestDialogs : public QObject {
   QTemporaryDir dir;
   int counter = 0;
 
-  void OpenNew(Database &db)
+  [[nodiscard]] bool OpenNew(Database &db)
   {
-    QCOMPARE(OpenAssetBookFile(db, dir.filePath(QString("d%1.kxb").arg(++counter)), TLoginCheck()).Result, TOpenResult::Opened);
+    return OpenAssetBookFile(db, dir.filePath(QString("d%1.kxb").arg(++counter)), TLoginCheck()).Result ==
+           TOpenResult::Opened;
   }
 
 private slots:
@@ -35,7 +36,7 @@ private slots:
   {
     TMsgRecorder msgs;
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     QVERIFY(SavePassword(db, QStringLiteral(" Geheim"), true));
     TDLG_Login dlg(nullptr, &db);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Tallivo"));
@@ -80,7 +81,7 @@ private slots:
     QFETCH(QString, opensWith);
     TMsgRecorder msgs;
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     if (storedBefore)
       QVERIFY(SavePassword(db, QStringLiteral("alt"), true));
     TDLG_Logindaten dlg(nullptr, &db);

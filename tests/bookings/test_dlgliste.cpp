@@ -138,14 +138,18 @@ private slots:
     TInputAnswers input;
     input.Answers << "Gehalt";
     QStringList list{"bisher"};
-    QTimer::singleShot(0, [save]() {
+    QString title;
+    QTimer::singleShot(0, [save, &title]() {
       auto *dlg = qobject_cast<TDLG_Liste *>(QApplication::activeModalWidget());
-      QVERIFY(dlg);
-      QCOMPARE(dlg->windowTitle(), QStringLiteral("Buchungstexte - Einnahmen"));
+      if (!dlg)
+        return;
+      title = dlg->windowTitle();
       dlg->Button_AddClick();
       (save ? dlg->Button_Save : dlg->Button_Cancel)->click();
     });
-    QCOMPARE(BearbeiteListe(b.Db, kaEinnahmen, list), save);
+    const bool saved = BearbeiteListe(b.Db, kaEinnahmen, list);
+    QCOMPARE(title, QStringLiteral("Buchungstexte - Einnahmen"));
+    QCOMPARE(saved, save);
     QCOMPARE(list, save ? QStringList{"Gehalt"} : QStringList{"bisher"});
     QVERIFY(!BearbeiteListe(b.Db, kaNone, list));
   }

@@ -5,7 +5,7 @@
 #include "KSWSnapLine.h"
 #include "KSW_Chart.h"
 #include "TestSupport.h"
-#include "Unit_Buchungen_Grid.h"
+#include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Ansicht.h"
@@ -44,18 +44,20 @@ class TestFrame : public QObject {
   TBuchungenModel *model() { return frame->Model(); }
   TBuchungenGrid *grid() { return frame->StringGrid_Buchen; }
 
-  void Open()
+  [[nodiscard]] bool Open()
   {
     frame = std::make_unique<TFrame_Buchungen>(nullptr);
     frame->resize(1300, 800);
     frame->show();
     QApplication::setActiveWindow(frame.get());
-    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    if (!QTest::qWaitForWindowActive(frame.get()))
+      return false;
     frame->FSQLConnection = &book->Db;
     frame->LadeBuchungsListen();
     frame->LadeBuchungen();
     frame->UpdateAuswertung();
     frame->Timer1Timer();
+    return true;
   }
   void Click(int row)
   {
@@ -64,12 +66,15 @@ class TestFrame : public QObject {
     QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(i).center());
     frame->Timer1Timer();
   }
-  void Press(QAbstractButton *b)
+  // False when the button is disabled and so could not be pressed.
+  [[nodiscard]] bool Press(QAbstractButton *b)
   {
     frame->Timer1Timer();
-    QVERIFY(b->isEnabled());
+    if (!b->isEnabled())
+      return false;
     QTest::mouseClick(b, Qt::LeftButton);
     frame->Timer1Timer();
+    return true;
   }
   QString Db(const QString &sql) { return book->Wert(sql); }
 
@@ -94,7 +99,7 @@ private slots:
     book->Buchung("BU000001", "KT000002", "2024-01-05", 1, "Gehalt", "1500.00", "G-1");
     book->Buchung("BU000002", "KT000003", "2024-02-01", 4, "Miete Februar", "800");
     book->Buchung("BU000003", "KT000002", "2024-03-05", 1, "Abbuchung", "-200.50");
-    Open();
+    QVERIFY(Open());
   }
 
   void cleanup()
@@ -156,7 +161,7 @@ private slots:
     QTest::keyClicks(ed()->Edit_Betrag, QStringLiteral("1.500x"));
     QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("1500"));
     QCOMPARE(msgs->Texts(), QStringList{"Bitte geben Sie den Betrag ohne Dezimalpunkt ein.\r\n\r\nBeispiel: \"1500,00\""});
-    Press(ed()->Button_Buchung_Save);
+    QVERIFY(Press(ed()->Button_Buchung_Save));
     QCOMPARE(Db("SELECT Buchungstext||'|'||Betrag||'|'||Datum||'|'||Kategorie_ID FROM tab_buchungen WHERE Buchungs_ID='BU000004'"),
              QStringLiteral("Zins \"neu\"|1500|2024-04-05|KT000001"));
     // Appended at the end, the editor prepared for the next booking.
@@ -171,7 +176,7 @@ private slots:
     QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("800,00"));
     Shot(frame.get(), QStringLiteral("bookings_editor"));
     ed()->Edit_Betrag->setText(QStringLiteral("-20,00"));
-    Press(ed()->Button_Buchung_Save);
+    QVERIFY(Press(ed()->Button_Buchung_Save));
     QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("-20.00"));
     QCOMPARE(model()->Zelle(1, spHaben), QStringLiteral("-20,00"));
     QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen"), QStringLiteral("4"));
@@ -181,7 +186,7 @@ private slots:
   {
     Click(0);
     ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("Gehalt Juli"));
-    Press(ed()->Button_Buchung_SaveAsNew);
+    QVERIFY(Press(ed()->Button_Buchung_SaveAsNew));
     QCOMPARE(Db("SELECT Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000001'"), QStringLiteral("Gehalt"));
     QCOMPARE(Db("SELECT Buchungstext||Betrag||Kategorie_ID FROM tab_buchungen WHERE Buchungs_ID='BU000004'"),
              QStringLiteral("Gehalt Juli1500.00KT000002"));
@@ -194,7 +199,7 @@ private slots:
   {
     Click(1);
     msgs->Answers << mbYes;
-    Press(ed()->Button_Buchung_Delete);
+    QVERIFY(Press(ed()->Button_Buchung_Delete));
     QCOMPARE(msgs->Texts().last(), QStringLiteral("Sind Sie sicher, dass die gewählte Buchung gelöscht werden soll?"));
     QCOMPARE(Db("SELECT COUNT(*) FROM tab_buchungen WHERE Buchungs_ID='BU000002'"), QStringLiteral("0"));
     QCOMPARE(model()->rowCount(), 3);
@@ -207,9 +212,9 @@ private slots:
   void copyAndPasteOntoTheEntryRow()
   {
     Click(1);
-    Press(ed()->Button_Buchung_Copy);
+    QVERIFY(Press(ed()->Button_Buchung_Copy));
     Click(3);
-    Press(ed()->Button_Buchung_Paste);
+    QVERIFY(Press(ed()->Button_Buchung_Paste));
     QCOMPARE(ed()->ComboBox_Buchungsart->currentText(), QStringLiteral("Ausgabe"));
     QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QStringLiteral("Miete Februar"));
     QCOMPARE(ed()->GewaehlteKategorieID(), QStringLiteral("KT000003"));
@@ -360,7 +365,7 @@ private slots:
     QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), text);
     QCOMPARE(ed()->Edit_Beleg->text(), beleg);
     ed()->Edit_Betrag->setText(QStringLiteral("13"));
-    Press(ed()->Button_Buchung_Save);
+    QVERIFY(Press(ed()->Button_Buchung_Save));
     QCOMPARE(Db("SELECT Buchungstext||'|'||Beleg||'|'||Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000009'"),
              text + QLatin1Char('|') + beleg + QStringLiteral("|13"));
     // On the entry row the limits for typing hold again.
@@ -374,8 +379,9 @@ private slots:
     const QString before = Waehrung;
     Waehrung = QStringLiteral("<h1>Taler</h1>");
     frame.reset();
-    Open();
+    const bool opened = Open();
     Waehrung = before;
+    QVERIFY(opened);
     QLabel *label = ed()->Label_Waehrung;
     QCOMPARE(label->text(), QStringLiteral("<h1>Taler</h1>"));
     // One line of the label's font, not a heading.
@@ -524,7 +530,7 @@ private slots:
     QCOMPARE(model()->Zelle(3, spKategorie), QString());
     QCOMPARE(ed()->ComboBox_Kategorie->currentIndex(), -1);
     ed()->ComboBox_Buchungstext->setEditText(QStringLiteral("geändert"));
-    Press(ed()->Button_Buchung_Save);
+    QVERIFY(Press(ed()->Button_Buchung_Save));
     QCOMPARE(msgs->Texts().last(),
              QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\nEs wurde keine Kategorie gewählt!\n"));
     QCOMPARE(Db("SELECT Kategorie_ID||Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000009'"),
@@ -588,7 +594,7 @@ private slots:
     QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte6", 0), 65);  // hidden: the remembered width
     QCOMPARE(BuchungenEinstellungen.Suche, QStringLiteral("Geh"));
     QCOMPARE(BuchungenEinstellungen.Buchungsart, 3);
-    Open();
+    QVERIFY(Open());
     QCOMPARE(grid()->columnWidth(spText), 200);
     QCOMPARE(grid()->columnWidth(spBeleg), 150);
     QCOMPARE(frame->Panel_Ansicht->Edit_Suche->text(), QStringLiteral("Geh"));

@@ -24,7 +24,7 @@ class TestRowLoops : public QObject {
   int calls = 0;
 
   // A main category with five subcategories of 100,00 each; reading the categories fails at row n.
-  void Build(TTestBook &book, int failingRow)
+  [[nodiscard]] bool Build(TTestBook &book, int failingRow)
   {
     book.Kategorie("KT000001", "", 1, "Konten");
     for (int i = 2; i <= 6; ++i) {
@@ -33,18 +33,20 @@ class TestRowLoops : public QObject {
       book.BuchungBetrag(PadID(QStringLiteral("BU"), QString::number(i)), id, QStringLiteral("100.00"));
     }
     calls = 0;
-    QCOMPARE(sqlite3_create_function(book.Db.NativeHandle(), "fail_on", 1, SQLITE_UTF8, &calls, FailOn, nullptr, nullptr),
-             SQLITE_OK);
+    if (sqlite3_create_function(book.Db.NativeHandle(), "fail_on", 1, SQLITE_UTF8, &calls, FailOn, nullptr, nullptr) !=
+        SQLITE_OK)
+      return false;
     book.Db.Exec(QStringLiteral("ALTER TABLE tab_kategorien RENAME TO tab_kategorien_zeilen"));
     book.Db.Exec(QStringLiteral("CREATE VIEW tab_kategorien AS SELECT * FROM tab_kategorien_zeilen WHERE fail_on(%1)")
                    .arg(failingRow));
+    return true;
   }
 
 private slots:
   void readsThatWork()
   {
     TTestBook book;
-    Build(book, 0);
+    QVERIFY(Build(book, 0));
     QCOMPARE(LadeUnterkategorien(book.Db, "KT000001").size(), 5);
     QCOMPARE(GetGesamtwert(book.Db, "KT000001"), QStringLiteral("500,00"));
   }
@@ -52,7 +54,7 @@ private slots:
   void subcategoriesOfADeletion()
   {
     TTestBook book;
-    Build(book, 4);
+    QVERIFY(Build(book, 4));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, LadeUnterkategorien(book.Db, "KT000001"));
     calls = 0;
     QVERIFY_THROWS_EXCEPTION(DatabaseError, LoescheKategorie(book.Db, "KT000001", true));
@@ -63,7 +65,7 @@ private slots:
   void currentTotal()
   {
     TTestBook book;
-    Build(book, 4);
+    QVERIFY(Build(book, 4));
     QVERIFY_THROWS_EXCEPTION(DatabaseError, GetGesamtwert(book.Db, "KT000001"));
   }
 };

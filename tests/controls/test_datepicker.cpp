@@ -288,9 +288,13 @@ private slots:
     QCOMPARE(todayClicks.size(), 1);
     QVERIFY(calendar.Item(12)->IsToday);
 
-    // After midnight the link follows within its five seconds, and so does today's frame.
+    // After midnight the link follows at the next tick of its five-second timer, and so does
+    // today's frame.
+    QVERIFY(calendar.TodayTimer()->isActive());
+    QCOMPARE(calendar.TodayTimer()->interval(), 5000);
     SetToday(QDate(2024, 6, 13));
-    QTRY_COMPARE_WITH_TIMEOUT(calendar.TodayLink()->Caption(), QStringLiteral("Heute: 13. Juni 2024"), 6000);
+    QVERIFY(QMetaObject::invokeMethod(calendar.TodayTimer(), "timeout"));  // one tick, without the wait
+    QCOMPARE(calendar.TodayLink()->Caption(), QStringLiteral("Heute: 13. Juni 2024"));
     QVERIFY(calendar.Item(13)->IsToday);
     QVERIFY(!calendar.Item(12)->IsToday);
   }

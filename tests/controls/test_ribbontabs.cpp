@@ -92,13 +92,15 @@ void TestRibbonTabs::beforeChangeVeto()
   FillKinds(strip);
   strip.SetTabIndex(1);
   int changes = 0, asked = -2;
+  bool startedAllowed = true;
   strip.OnChange = [&](TKSWRibbonTabsControl *) { ++changes; };
   strip.OnBeforeChange = [&](TKSWRibbonTabsControl *, int newIndex, bool &allow) {
-    QVERIFY(allow);   // starts true
+    startedAllowed = startedAllowed && allow;  // checked by the test once the call is back
     asked = newIndex;
     allow = newIndex != 3;
   };
   strip.SetTabIndex(3);
+  QVERIFY(startedAllowed);
   QCOMPARE(asked, 3);
   QCOMPARE(strip.TabIndex(), 1);
   QVERIFY(strip.Tab(1)->Active());
@@ -110,6 +112,7 @@ void TestRibbonTabs::beforeChangeVeto()
   QCOMPARE(changes, 0);
 
   strip.SetTabIndex(0);
+  QVERIFY(startedAllowed);
   QCOMPARE(asked, 0);
   QCOMPARE(strip.TabIndex(), 0);
   QCOMPARE(changes, 1);

@@ -52,8 +52,9 @@ void TestSnapLine::collapseAndRestore()
   TKSWSnapLine line(&panel);
   line.SetAlignSnap(edge);
   int changes = 0;
+  QList<TKSWSnapLine *> senders;
   line.OnChange = [&](TKSWSnapLine *sender) {
-    QCOMPARE(sender, &line);
+    senders << sender;
     ++changes;
   };
   const int before = Extent(panel, edge);
@@ -72,6 +73,7 @@ void TestSnapLine::collapseAndRestore()
   QCOMPARE(Extent(panel, edge), before);
   QCOMPARE(line.toolTip(), QStringLiteral("Einklappen"));
   QCOMPARE(changes, 2);
+  QCOMPARE(senders, (QList<TKSWSnapLine *>{&line, &line}));
 }
 
 void TestSnapLine::firstRestoreIsHundredPixels()

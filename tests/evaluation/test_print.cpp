@@ -17,16 +17,17 @@
 #include <QtTest>
 
 namespace {
-// Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen").
-void AnswerPrinterDialog(bool print)
+// Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen") and notes the dialog's
+// title, which the test checks once the dialog is gone.
+void AnswerPrinterDialog(bool print, QString *title)
 {
-  QTimer::singleShot(0, [print]() {
+  QTimer::singleShot(0, [print, title]() {
     auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
     if (!dlg) {
-      AnswerPrinterDialog(print);
+      AnswerPrinterDialog(print, title);
       return;
     }
-    QCOMPARE(dlg->windowTitle(), QStringLiteral("Drucken"));
+    *title = dlg->windowTitle();
     (print ? dlg->Button_Print : dlg->Button_Cancel)->click();
   });
 }
@@ -65,10 +66,14 @@ private slots:
     f.LadeAuswertung();
     QVERIFY(f.TB_Chart_Print->isEnabled());
 
-    AnswerPrinterDialog(false);
+    QString title;
+    AnswerPrinterDialog(false, &title);
     f.SendKey(fkPrint);
-    AnswerPrinterDialog(true);
+    QCOMPARE(title, QStringLiteral("Drucken"));
+    title.clear();
+    AnswerPrinterDialog(true, &title);
     f.SendKey(fkPrint);
+    QCOMPARE(title, QStringLiteral("Drucken"));
     QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
     QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
 

@@ -30,7 +30,7 @@ class TestErrors : public QObject {
   int calls = 0;
 
   // A book with five categories and the failing function installed.
-  void OpenBook(Database &db)
+  [[nodiscard]] bool OpenBook(Database &db)
   {
     db.Connect(dir.filePath(QStringLiteral("e%1.kxb").arg(++counter)));
     CreateTables(db);
@@ -38,8 +38,8 @@ class TestErrors : public QObject {
       db.Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Bezeichnung) VALUES (?,?)"),
               {PadID(QStringLiteral("KT"), QString::number(i)), QStringLiteral("K%1").arg(i)});
     calls = 0;
-    QCOMPARE(sqlite3_create_function(db.NativeHandle(), "fail_on", 1, SQLITE_UTF8, &calls, FailOn, nullptr, nullptr),
-             SQLITE_OK);
+    return sqlite3_create_function(db.NativeHandle(), "fail_on", 1, SQLITE_UTF8, &calls, FailOn, nullptr, nullptr) ==
+           SQLITE_OK;
   }
 
 public:
@@ -65,7 +65,7 @@ private slots:
     QFETCH(QString, reader);
     QFETCH(int, failingRow);
     Database db;
-    OpenBook(db);
+    QVERIFY(OpenBook(db));
     const QString sql = QStringLiteral("SELECT Kategorie_ID, fail_on(?) FROM tab_kategorien ORDER BY Kategorie_ID");
     int rows = 0;
     try {
@@ -91,7 +91,7 @@ private slots:
   void nextIDOnALockedBookSaysWhy()
   {
     Database db;
-    OpenBook(db);
+    QVERIFY(OpenBook(db));
     // Another program holds the book: reading waits for no one, so the test does not wait either.
     sqlite3_busy_timeout(db.NativeHandle(), 0);
     Database other;
@@ -131,7 +131,7 @@ private slots:
     QFETCH(QString, text);
     QFETCH(QString, detail);
     Database db;
-    OpenBook(db);
+    QVERIFY(OpenBook(db));
     if (statement.isEmpty())
       db.Close();
     TMsgRecorder msgs;
