@@ -57,9 +57,7 @@ TBuchungsSummen BerechneSummen(Database &db, const TBuchungsFilter &f, const QDa
     QString t = SumToText(value);
     if (t.isEmpty())
       t = QStringLiteral("0,00");
-    double v = 0;
-    ParseAmount(PointToComma(t), v);
-    result.Scheiben.append({code, v, KategorieArtName(art), ArtFarbeStark(code)});
+    result.Scheiben.append({code, AmountValue(t), KategorieArtName(art), ArtFarbeStark(code)});
     result.Summe[code] = t;
   }
   return result;

@@ -199,7 +199,10 @@ void TKSWTreeView::keyPressEvent(QKeyEvent *e)
 
 void TKSWTreeView::focusInEvent(QFocusEvent *e)
 {
-  QTreeView::focusInEvent(e);
+  // Qt's item views make the first row current when they get the focus without one; this tree
+  // changes its node only when the user or the program chooses one, so a view's selection handler
+  // never runs on a mere focus change.
+  QAbstractScrollArea::focusInEvent(e);
   viewport()->update();
 }
 

@@ -79,12 +79,6 @@ QString AuswertungUntertitel(const TAuswertungZeitraum &z)
   return QStringLiteral("vom ") + z.Von + QStringLiteral(" bis ") + z.Bis;
 }
 
-double AmountValue(const QString &text)
-{
-  double v = 0;
-  return ParseAmount(PointToComma(text.trimmed()), v) ? v : 0;
-}
-
 TSqlBedingung ArtSummenAnweisung(int mode, const TSqlBedingung &zeitraum)
 {
   TSqlBedingung s;

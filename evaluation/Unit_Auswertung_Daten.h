@@ -57,6 +57,3 @@ TSqlBedingung ArtSummenAnweisung(int mode, const TSqlBedingung &zeitraum);
 TAuswertungPie ArtSummen(Database &db, int mode, const TSqlBedingung &zeitraum);
 // Modes 4 to 7: one slice per category with bookings and the Gesamtsumme. Throws DatabaseError.
 TAuswertungPie KategorieSummenPie(Database &db, int mode, const TSqlBedingung &zeitraum);
-
-// An amount text as a number; 0 when it is none.
-double AmountValue(const QString &text);

@@ -6,6 +6,7 @@
 #include "KSWTreeView.h"
 #include "KSW_Chart.h"
 #include "KSW_PrinterObjects.h"
+#include "Unit_BusyCursor.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Auswertung_Chart.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -28,20 +30,6 @@ namespace {
 const QString IniSection = QStringLiteral("SPLITTER");
 const QString IniKey = QStringLiteral("Charts");
 const QString NoChoice = QStringLiteral("Bitte eine Auswertung wählen");
-
-// The hourglass while an evaluation is drawn; the normal cursor afterwards, also after a failure.
-struct TBusyCursor {
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-// Puts the printer's orientation back when printing ends, also after a failure.
-struct TLandscape {
-  QPrinter *P;
-  QPageLayout::Orientation Old;
-  explicit TLandscape(QPrinter *p) : P(p), Old(p->pageLayout().orientation()) { P->setPageOrientation(QPageLayout::Landscape); }
-  ~TLandscape() { P->setPageOrientation(Old); }
-};
 
 TTreeViewColors ChartsTreeColors()
 {
@@ -211,7 +199,6 @@ void TFrame_Auswertung::ResetChart()
 
 void TFrame_Auswertung::LadeAuswertung()
 {
-  FGeladen = true;
   const QModelIndex node = ModeIndex(FChartMode);
   if (!node.isValid()) {
     TreeView_Charts->selectionModel()->clear();
@@ -225,9 +212,7 @@ void TFrame_Auswertung::LadeAuswertung()
 
 void TFrame_Auswertung::TreeView_ChartsChange()
 {
-  // The tree makes its first row current when it first gets the focus; before the view is loaded
-  // that must not replace the remembered evaluation.
-  if (IsCreateChartsTree || !FGeladen)
+  if (IsCreateChartsTree)
     return;
   const QModelIndex node = TreeView_Charts->currentIndex();
   FChartMode = -1;
@@ -301,7 +286,10 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
     ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
     return;
   }
-  const TLandscape landscape(printer);
+  // The printer's orientation comes back when printing ends, also after a failure.
+  const QPageLayout::Orientation before = printer->pageLayout().orientation();
+  const auto restore = qScopeGuard([printer, before] { printer->setPageOrientation(before); });
+  printer->setPageOrientation(QPageLayout::Landscape);
   printer->setDocName(QStringLiteral("Auswertung"));
   QPainter painter;
   if (!painter.begin(printer)) {

@@ -73,5 +73,4 @@ private:
   void DrawHistoryLegend(QPainter *painter);
   void SetOutputEnabled(bool on);
   QList<TTreeNodeData *> FNodeData;
-  bool FGeladen = false;
 };

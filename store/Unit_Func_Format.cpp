@@ -87,6 +87,12 @@ static QString FixedText(double value, int width, int decimals)
   return s;
 }
 
+double AmountValue(const QString &text)
+{
+  double v = 0;
+  return ParseAmount(text.trimmed(), v) ? v : 0;
+}
+
 QString FormatAmount(const QString &text, int width, int decimals)
 {
   double v = 0;

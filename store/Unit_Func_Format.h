@@ -29,6 +29,8 @@ QString CommaToPoint(const QString &text);
 QString PointToComma(const QString &text);
 // Parses an amount with decimal comma (points are read as commas); false when it is no number.
 bool ParseAmount(const QString &text, double &value);
+// An amount text (blanks around it allowed) as a number; 0 when it is none.
+double AmountValue(const QString &text);
 QString FormatAmount(const QString &text, int width, int decimals);
 // A SUM() result as text: a real in plain digits (never in exponent form), NULL as an empty text.
 QString SumToText(const QVariant &value);

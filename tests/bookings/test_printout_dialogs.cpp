@@ -7,6 +7,7 @@
 #include "KSW_Printers.h"
 #include "KSWDsgComboBox.h"
 #include "TestCups.h"
+#include "TestPrinterDialog.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Preview.h"
 #include "Unit_DLG_Printer.h"
@@ -44,18 +45,6 @@ void UsePrinters(const QStringList &names)
   SetPrinterListHandler([names]() { return TPrinterList{names, QString()}; });
 }
 
-// Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen").
-void AnswerPrinterDialog(bool print)
-{
-  QTimer::singleShot(0, [print]() {
-    auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
-    if (!dlg) {
-      AnswerPrinterDialog(print);
-      return;
-    }
-    (print ? dlg->Button_Print : dlg->Button_Cancel)->click();
-  });
-}
 
 QString Run(const QString &program, const QStringList &args)
 {
@@ -329,13 +318,10 @@ private slots:
     QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
     QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
 
-    const QByteArray data = cups.WaitForOutput(queue);
-    QVERIFY2(!data.isEmpty(), qPrintable(cups.Log().right(3000)));
     QTemporaryDir dir;
     QFile out(dir.filePath(QStringLiteral("job.pdf")));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(data);
-    out.close();
+    QString error;
+    QVERIFY2(cups.SaveOutput(queue, out.fileName(), &error), qPrintable(error));
     const QString text = Run(QStringLiteral("pdftotext"), {out.fileName(), QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Activa (1.299,50 €)")) && text.contains(QStringLiteral("Buchung 60")), qPrintable(text));
     QVERIFY(text.indexOf(QStringLiteral("Seite 1")) < text.indexOf(QStringLiteral("Seite %1").arg(pages)));

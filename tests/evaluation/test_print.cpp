@@ -4,6 +4,7 @@
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "TestCups.h"
+#include "TestPrinterDialog.h"
 #include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Printer.h"
@@ -15,23 +16,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
-
-namespace {
-// Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen") and notes the dialog's
-// title, which the test checks once the dialog is gone.
-void AnswerPrinterDialog(bool print, QString *title)
-{
-  QTimer::singleShot(0, [print, title]() {
-    auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
-    if (!dlg) {
-      AnswerPrinterDialog(print, title);
-      return;
-    }
-    *title = dlg->windowTitle();
-    (print ? dlg->Button_Print : dlg->Button_Cancel)->click();
-  });
-}
-}  // namespace
 
 class TestAuswertungPrint : public QObject {
   Q_OBJECT
@@ -77,13 +61,10 @@ private slots:
     QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
     QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
 
-    const QByteArray data = FCups.WaitForOutput(queue);
-    QVERIFY2(!data.isEmpty(), qPrintable(FCups.Log().right(3000)));
     QTemporaryDir dir;
     QFile out(dir.filePath(QStringLiteral("job.pdf")));
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(data);
-    out.close();
+    QString error;
+    QVERIFY2(FCups.SaveOutput(queue, out.fileName(), &error), qPrintable(error));
     const QString text = TTestCups::Run(QStringLiteral("pdftotext"), {out.fileName(), QStringLiteral("-")});
     for (const QString &t : {QStringLiteral("Aktiva nach Kategorien"), QStringLiteral("Konten:Girokonto"),
                              QStringLiteral("1.234,50"), QStringLiteral("Gesamtsumme 1.234,50")})

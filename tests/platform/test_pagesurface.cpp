@@ -219,14 +219,10 @@ private slots:
     QCOMPARE(after.size(), 1);
     QCOMPARE(s.Pages(), 0);  // the previewed pages stay as they were
 
-    const QByteArray data = cups.WaitForOutput(queue);
-    QVERIFY2(!data.isEmpty(), qPrintable(cups.Log().right(3000)));
     QTemporaryDir dir;
     const QString job = dir.filePath(QStringLiteral("job.pdf"));
-    QFile out(job);
-    QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(data);
-    out.close();
+    QString error;
+    QVERIFY2(cups.SaveOutput(queue, job, &error), qPrintable(error));
     const QString text = RunTool(QStringLiteral("pdftotext"), {job, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Seite 1")) && text.indexOf(QStringLiteral("Seite 2")) < text.indexOf(QStringLiteral("Seite 3")),
              qPrintable(text));

@@ -108,6 +108,19 @@ public:
     return QByteArray();
   }
 
+  // Waits for the queue's job and writes its PDF to file; false (with the scheduler's log in error)
+  // when no job came.
+  bool SaveOutput(const QString &queue, const QString &file, QString *error)
+  {
+    const QByteArray data = WaitForOutput(queue);
+    QFile out(file);
+    if (data.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(data) != data.size()) {
+      *error = Log().right(3000);
+      return false;
+    }
+    return true;
+  }
+
   QString Log() const
   {
     QFile f(ErrorLog());
