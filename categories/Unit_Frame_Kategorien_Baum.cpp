@@ -172,13 +172,9 @@ bool TKategorienBaum::eventFilter(QObject *watched, QEvent *event)
 
 bool TKategorienBaum::TreeView_KategorienMouseDown(QMouseEvent *event)
 {
+  // A press on empty space leaves the selection as it is; the tree itself keeps that rule.
   const QModelIndex node = TreeView_Kategorien->indexAt(event->position().toPoint());
-  // A press on empty space leaves the selection as it is, with either button.
-  if (!node.isValid()) {
-    TreeView_Kategorien->setFocus(Qt::MouseFocusReason);
-    return true;
-  }
-  if (event->button() != Qt::RightButton)
+  if (!node.isValid() || event->button() != Qt::RightButton)
     return false;
   // The node under the mouse becomes the selected one before its menu opens.
   if (!TreeView_Kategorien->selectionModel()->isSelected(node))

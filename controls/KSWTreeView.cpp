@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyledItemDelegate>
@@ -195,6 +196,17 @@ void TKSWTreeView::keyPressEvent(QKeyEvent *e)
     return;
   }
   QTreeView::keyPressEvent(e);
+}
+
+void TKSWTreeView::mousePressEvent(QMouseEvent *e)
+{
+  // A press on empty space leaves the selection as it is, with any button; the tree takes the focus.
+  if (!indexAt(e->position().toPoint()).isValid()) {
+    setFocus(Qt::MouseFocusReason);
+    e->accept();
+    return;
+  }
+  QTreeView::mousePressEvent(e);
 }
 
 void TKSWTreeView::focusInEvent(QFocusEvent *e)

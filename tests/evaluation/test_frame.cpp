@@ -295,6 +295,9 @@ private slots:
     TSetup s(mode);
     TFrame_Auswertung f(nullptr);
     s.Open(f, true);
+    // A click on the tree's empty space keeps the evaluation selected.
+    QTest::mouseClick(f.TreeView_Charts->viewport(), Qt::LeftButton, {}, QPoint(20, f.TreeView_Charts->viewport()->height() - 5));
+    QVERIFY(f.TreeView_Charts->selectionModel()->isSelected(f.ModeIndex(mode)));
     QGuiApplication::clipboard()->clear();
     f.SendKey(fkCopy);
     QCOMPARE(s.msgs.Texts(), QStringList{"Die Auswertung wurde in die Zwischenablage kopiert."});
