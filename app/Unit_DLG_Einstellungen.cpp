@@ -4,12 +4,12 @@
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_HilfeKontext.h"
-#include "Unit_Var.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner) : QDialog(AOwner)
+TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner, const QString &waehrung)
+  : QDialog(AOwner), FWaehrung(waehrung)
 {
   setWindowTitle(QStringLiteral("Einstellungen"));
   setFixedSize(385, 194);
@@ -32,7 +32,7 @@ TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner) : QDialog(AOwner)
 
   int index = 0;
   for (int i = 0; i < ComboBox_Waehrung->count(); ++i)
-    if (ComboBox_Waehrung->itemText(i).compare(Waehrung, Qt::CaseInsensitive) == 0)
+    if (ComboBox_Waehrung->itemText(i).compare(FWaehrung, Qt::CaseInsensitive) == 0)
       index = i;
   ComboBox_Waehrung->setCurrentIndex(index);
 }
@@ -46,6 +46,6 @@ void TDLG_Einstellungen::Button_OKClick()
     ShowInfo(QStringLiteral("Folgende Angaben fehlen oder sind unvollständig:\n\n") + missing);
     return;
   }
-  Waehrung = ComboBox_Waehrung->currentText();
+  FWaehrung = ComboBox_Waehrung->currentText();
   accept();
 }

@@ -2,6 +2,7 @@
 // The settings dialog: the currency unit shown beside amounts.
 
 #include <QDialog>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -10,7 +11,9 @@ class TKSWDsgComboBox;
 class TDLG_Einstellungen : public QDialog {
   Q_OBJECT
 public:
-  explicit TDLG_Einstellungen(QWidget *AOwner);
+  // waehrung: the currency unit shown selected; "Übernehmen" leaves the choice in Waehrung().
+  TDLG_Einstellungen(QWidget *AOwner, const QString &waehrung);
+  QString Waehrung() const { return FWaehrung; }
 
   QLabel *Label_Waehrung = nullptr;
   TKSWDsgComboBox *ComboBox_Waehrung = nullptr;
@@ -19,4 +22,7 @@ public:
   QPushButton *Button_Cancel = nullptr;
 
   void Button_OKClick();
+
+private:
+  QString FWaehrung;
 };

@@ -43,6 +43,7 @@ TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &s
   s.BackupPath = ini.ReadString(QStringLiteral("BACKUP"), QStringLiteral("Path"), QString());
   s.Waehrung = ReadWaehrung(settingsFile);
   s.PrinterIndex = ini.ReadInteger(QStringLiteral("PRINTER"), QStringLiteral("Index"), defaultPrinter);
+  s.UpdateServer = ini.ReadString(QStringLiteral("UPDATE"), QStringLiteral("Server"), QString());
   return s;
 }
 
@@ -64,24 +65,27 @@ bool WriteProgramSettings(const QString &settingsFile, const TProgramSettings &s
   return ok;
 }
 
-void InitViewStates(const QDate &today)
+void InitViewStates(TProgramValues &values, const QDate &today)
 {
   const QDate yearStart(today.year(), 1, 1);
   const QDate yearEnd(today.year(), 12, 31);
   const QDate monthStart(today.year(), today.month(), 1);
   const QDate monthEnd(today.year(), today.month(), today.daysInMonth());
 
-  BuchungenEinstellungen = TBuchungenEinstellungen();
-  BuchungenEinstellungen.Von = DateToDisplay(yearStart);
-  BuchungenEinstellungen.Bis = DateToDisplay(yearEnd);
+  TBuchungenEinstellungen &buchungen = values.BuchungenEinstellungen;
+  buchungen = TBuchungenEinstellungen();
+  buchungen.Von = DateToDisplay(yearStart);
+  buchungen.Bis = DateToDisplay(yearEnd);
 
-  BerichtEinstellungen = TBerichtEinstellungen();
-  BerichtEinstellungen.Von = DateToDisplay(yearStart);
-  BerichtEinstellungen.Bis = DateToDisplay(yearEnd);
+  TBerichtEinstellungen &bericht = values.BerichtEinstellungen;
+  bericht = TBerichtEinstellungen();
+  bericht.Von = DateToDisplay(yearStart);
+  bericht.Bis = DateToDisplay(yearEnd);
 
-  AuswertungEinstellungen = TAuswertungEinstellungen();
-  AuswertungEinstellungen.Von = DateToDisplay(monthStart);
-  AuswertungEinstellungen.Bis = DateToDisplay(monthEnd);
-  AuswertungEinstellungen.VerlaufVon = QString::number(today.addMonths(-60).year());
-  AuswertungEinstellungen.VerlaufBis = QString::number(today.year());
+  TAuswertungEinstellungen &auswertung = values.AuswertungEinstellungen;
+  auswertung = TAuswertungEinstellungen();
+  auswertung.Von = DateToDisplay(monthStart);
+  auswertung.Bis = DateToDisplay(monthEnd);
+  auswertung.VerlaufVon = QString::number(today.addMonths(-60).year());
+  auswertung.VerlaufBis = QString::number(today.year());
 }

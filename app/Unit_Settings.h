@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QDate;
+struct TProgramValues;
 #include <QString>
 
 struct TProgramSettings {
@@ -14,6 +15,7 @@ struct TProgramSettings {
   QString BackupPath;
   QString Waehrung;
   int PrinterIndex = -1;
+  QString UpdateServer;  // replaces the maker's web server when set
 };
 
 // screen: size of the screen the window opens on; defaultPrinter: index of the system's current
@@ -25,4 +27,6 @@ TProgramSettings ReadProgramSettings(const QString &settingsFile, const QSize &s
 bool WriteProgramSettings(const QString &settingsFile, const TProgramSettings &settings);
 // The currency unit: blank values yield "€".
 QString ReadWaehrung(const QString &settingsFile);
-void InitViewStates(const QDate &today);
+// The view records at start: the bookings and the report show the current year, the evaluation
+// the current month and the last five years of history.
+void InitViewStates(TProgramValues &values, const QDate &today);

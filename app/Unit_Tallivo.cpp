@@ -261,8 +261,9 @@ void TForm_Tallivo::mDatei_PasswortClick()
 
 void TForm_Tallivo::mEinstellungenClick()
 {
-  TDLG_Einstellungen dlg(this);
-  dlg.exec();
+  TDLG_Einstellungen dlg(this, FValues.Waehrung);
+  if (dlg.exec() == QDialog::Accepted)
+    FValues.Waehrung = dlg.Waehrung();
 }
 
 void TForm_Tallivo::mHilfe_InfoClick()

@@ -37,6 +37,8 @@ public:
   TViewFrame *ActiveFrame() const { return FActiveFrame; }
   TViewKind ActiveViewKind() const;
   Database &Connection() { return FDConnection_Tallivo; }
+  // The program-wide values, as read at start and changed since.
+  const TProgramValues &Values() const { return FValues; }
   QString StatusCaption() const;
 
   void mDatei_NewClick();
@@ -91,6 +93,7 @@ private:
   void Timer1Timer();
   bool FormKeyDown(QKeyEvent *event);
 
+  TProgramValues FValues;
   Database FDConnection_Tallivo;
   QPointer<TViewFrame> FActiveFrame;
   QWidget *Panel_Frame = nullptr;

@@ -16,8 +16,8 @@
 
 bool TForm_Tallivo::OpenAssetBook(const QString &path)
 {
-  DBPath = path;
-  const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, DBPath, [this](Database &db) {
+  FValues.DBPath = path;
+  const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, FValues.DBPath, [this](Database &db) {
     TDLG_Login dlg(this, &db);
     return dlg.exec() == QDialog::Accepted;
   });
@@ -45,7 +45,7 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
   }
   if (FActiveFrame)
     LoadActiveView();
-  VGradPanel_Status->SetCaption(DBPath);
+  VGradPanel_Status->SetCaption(FValues.DBPath);
   return true;
 }
 
@@ -55,7 +55,7 @@ void TForm_Tallivo::mDatei_NewClick()
   request.DialogKind = TFileDialogRequest::Save;
   request.Title = QStringLiteral("Neues Vermögensbuch");
   request.Filter = QStringLiteral("Vermögensbuch|*.kxb");
-  request.InitialDir = DataPath;
+  request.InitialDir = FValues.DataPath;
   request.FileName = QStringLiteral("Mein_Vermögen.kxb");
   QString fileName = AskFileName(request);
   if (fileName.isEmpty())
@@ -78,7 +78,7 @@ void TForm_Tallivo::mDatei_OpenClick()
   request.DialogKind = TFileDialogRequest::Open;
   request.Title = QStringLiteral("Vermögensbuch öffnen");
   request.Filter = QStringLiteral("Vermögensbuch|*.kxb");
-  request.InitialDir = DataPath;
+  request.InitialDir = FValues.DataPath;
   const QString fileName = AskFileName(request);
   if (fileName.isEmpty())
     return;
@@ -93,13 +93,13 @@ void TForm_Tallivo::mDatei_BackupClick()
   TFileDialogRequest request;
   request.DialogKind = TFileDialogRequest::Folder;
   request.Title = QStringLiteral("Verzeichnis wählen...");
-  request.InitialDir = BackupPath;
+  request.InitialDir = FValues.BackupPath;
   const QString folder = AskFileName(request);
   if (folder.isEmpty())
     return;
-  BackupPath = IncludeTrailingPathDelimiter(folder);
-  const QString target = BackupPath + ExtractFileName(DBPath);
-  if (IsSameBookFile(target, DBPath)) {
+  FValues.BackupPath = IncludeTrailingPathDelimiter(folder);
+  const QString target = FValues.BackupPath + ExtractFileName(FValues.DBPath);
+  if (IsSameBookFile(target, FValues.DBPath)) {
     ShowInfo(QStringLiteral("Bitte wählen Sie ein anderes Verzeichnis!"));
     return;
   }
@@ -117,7 +117,7 @@ void TForm_Tallivo::mDatei_BackupClick()
     const QScopedValueRollback<int> busyGuard(FBusy, FBusy + 1);
     wait->ShowNow();
     TBusyCursor busy;
-    ok = BackupAssetBook(&FDConnection_Tallivo, DBPath, target, &error);
+    ok = BackupAssetBook(&FDConnection_Tallivo, FValues.DBPath, target, &error);
   }
   if (ok) {
     delete wait;
@@ -130,5 +130,5 @@ void TForm_Tallivo::mDatei_BackupClick()
 
 void TForm_Tallivo::mDatei_ExploreClick()
 {
-  ShellExplore(ExtractFilePath(DBPath));
+  ShellExplore(ExtractFilePath(FValues.DBPath));
 }

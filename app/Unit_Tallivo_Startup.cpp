@@ -1,5 +1,6 @@
 // Start-up and shutdown of the main window: folders, settings file, network check, first book.
 
+#include "KSW_HelpViewer.h"
 #include "KSW_NetworkFolder.h"
 #include "KSW_Printers.h"
 #include "KSW_Signals.h"
@@ -7,6 +8,7 @@
 #include "Unit_Func.h"
 #include "Unit_Settings.h"
 #include "Unit_Tallivo.h"
+#include "Unit_UpdateInfo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,35 +32,36 @@ void TForm_Tallivo::FormCreate()
   ApplyFormatSettings();
   setWindowTitle(QStringLiteral("Tallivo (64-bit)"));
 
-  ExePath = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
-  HelpFile = FindHelpFile(ExePath);
-  if (!QFileInfo::exists(HelpFile))
+  FValues.ExePath = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
+  FValues.HelpFile = FindHelpFile(FValues.ExePath);
+  SetHelpViewerFile(FValues.HelpFile);
+  if (!QFileInfo::exists(FValues.HelpFile))
     ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);
   if (EndingRequested())
     return;
 
-  SettingsPath = AppDataFolder() + QStringLiteral("Tallivo/");
-  if (!CreateFolder(SettingsPath, QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!")))
+  FValues.SettingsPath = AppDataFolder() + QStringLiteral("Tallivo/");
+  if (!CreateFolder(FValues.SettingsPath, QStringLiteral("Verzeichnis für die Einstellungen konnte nicht angelegt werden!")))
     return;
-  DataPath = PersonalFolder() + QStringLiteral("Tallivo/");
-  if (!CreateFolder(DataPath, QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!")))
+  FValues.DataPath = PersonalFolder() + QStringLiteral("Tallivo/");
+  if (!CreateFolder(FValues.DataPath, QStringLiteral("Verzeichnis für die Programmdaten konnte nicht angelegt werden!")))
     return;
-  DocumentsPath = DataPath + QStringLiteral("Dokumente/");
-  if (!CreateFolder(DocumentsPath, QStringLiteral("Verzeichnis für die Dokumente konnte nicht angelegt werden!")))
+  FValues.DocumentsPath = FValues.DataPath + QStringLiteral("Dokumente/");
+  if (!CreateFolder(FValues.DocumentsPath, QStringLiteral("Verzeichnis für die Dokumente konnte nicht angelegt werden!")))
     return;
 
-  SettingsFile = SettingsPath + QStringLiteral("Tallivo.ini");
+  FValues.SettingsFile = FValues.SettingsPath + QStringLiteral("Tallivo.ini");
   ReadSettings();
   FSettingsReady = true;
-  InitViewStates(Today());
+  InitViewStates(FValues, Today());
   if (EndingRequested())
     return;
   CheckNetworkFolder();
   if (EndingRequested())
     return;
-  if (DBPath.isEmpty() || !QFileInfo::exists(DBPath))
-    DBPath = DataPath + QStringLiteral("Mein_Vermögen.kxb");
-  OpenAssetBook(DBPath);
+  if (FValues.DBPath.isEmpty() || !QFileInfo::exists(FValues.DBPath))
+    FValues.DBPath = FValues.DataPath + QStringLiteral("Mein_Vermögen.kxb");
+  OpenAssetBook(FValues.DBPath);
   if (EndingRequested())
     return;
   ShowView(TViewKind::Startseite);
@@ -91,15 +94,16 @@ void TForm_Tallivo::ReadSettings()
   if (!printer)
     WarnNoPrinter();
   const TProgramSettings s =
-    ReadProgramSettings(SettingsFile, screenSize, printer ? DefaultPrinterIndex() : -1, desktop);
+    ReadProgramSettings(FValues.SettingsFile, screenSize, printer ? DefaultPrinterIndex() : -1, desktop);
   move(s.Geometry.topLeft());
   resize(s.Geometry.size());
   if (s.Maximized)
     setWindowState(windowState() | Qt::WindowMaximized);
-  DBPath = s.DBPath;
-  BackupPath = s.BackupPath;
-  Waehrung = s.Waehrung;
-  PrinterIndex = s.PrinterIndex;
+  FValues.DBPath = s.DBPath;
+  FValues.BackupPath = s.BackupPath;
+  FValues.Waehrung = s.Waehrung;
+  FValues.PrinterIndex = s.PrinterIndex;
+  SetMakerServer(s.UpdateServer);
 }
 
 void TForm_Tallivo::WriteSettings()
@@ -107,17 +111,17 @@ void TForm_Tallivo::WriteSettings()
   TProgramSettings s;
   s.Maximized = isMaximized();
   s.Geometry = QRect(pos(), size());
-  s.DBPath = DBPath;
-  s.BackupPath = BackupPath;
-  s.Waehrung = Waehrung;
-  s.PrinterIndex = PrinterIndex;
-  if (!WriteProgramSettings(SettingsFile, s))
-    ShowMsg(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n") + SettingsFile, mtError, msError, mbOK);
+  s.DBPath = FValues.DBPath;
+  s.BackupPath = FValues.BackupPath;
+  s.Waehrung = FValues.Waehrung;
+  s.PrinterIndex = FValues.PrinterIndex;
+  if (!WriteProgramSettings(FValues.SettingsFile, s))
+    ShowMsg(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden:\n") + FValues.SettingsFile, mtError, msError, mbOK);
 }
 
 void TForm_Tallivo::CheckNetworkFolder()
 {
-  const QString folder = ExtractFilePath(DBPath);
+  const QString folder = ExtractFilePath(FValues.DBPath);
   if (folder.isEmpty() || !IsNetworkFolder(folder) || ConnectNetworkFolder(folder))
     return;
   const QString crlf = QStringLiteral("\r\n");
@@ -129,7 +133,7 @@ void TForm_Tallivo::CheckNetworkFolder()
             mtError, msError, mbOK | mbCancel);
   if (answer == mbCancel) {
     ShowInfo(QStringLiteral("Es wird das Vermögensbuch im Benutzverzeichnis geöffnet."));
-    DBPath = DataPath + QStringLiteral("Mein_Vermögen.kxb");
+    FValues.DBPath = FValues.DataPath + QStringLiteral("Mein_Vermögen.kxb");
   }
 }
 

@@ -15,14 +15,14 @@
 #include <QLayout>
 
 namespace {
-TViewFrame *CreateView(TViewKind kind, QWidget *owner)
+TViewFrame *CreateView(TViewKind kind, QWidget *owner, TProgramValues &values)
 {
   switch (kind) {
   case TViewKind::Startseite: return new TFrame_Startseite(owner);
-  case TViewKind::Kategorien: return new TFrame_Kategorien(owner);
-  case TViewKind::Buchungen: return new TFrame_Buchungen(owner);
-  case TViewKind::Berichte: return new TFrame_Berichte(owner);
-  case TViewKind::Auswertung: return new TFrame_Auswertung(owner);
+  case TViewKind::Kategorien: return new TFrame_Kategorien(owner, values);
+  case TViewKind::Buchungen: return new TFrame_Buchungen(owner, values);
+  case TViewKind::Berichte: return new TFrame_Berichte(owner, values);
+  case TViewKind::Auswertung: return new TFrame_Auswertung(owner, values);
   case TViewKind::None: break;
   }
   return nullptr;
@@ -62,7 +62,7 @@ void TForm_Tallivo::ShowView(TViewKind kind)
       return;
     TViewFrame *frame = nullptr;
     try {
-      frame = CreateView(kind, Panel_Frame);
+      frame = CreateView(kind, Panel_Frame, FValues);
     } catch (const std::exception &) {
       frame = nullptr;
     }

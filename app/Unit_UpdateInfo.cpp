@@ -1,7 +1,5 @@
 #include "Unit_UpdateInfo.h"
 
-#include "Unit_IniFile.h"
-#include "Unit_Var.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -13,11 +11,20 @@ QString AppVersionText()
   return QString::fromLatin1(AppVersion) + QStringLiteral(" (64-bit)");
 }
 
+namespace {
+QString configuredServer;
+}
+
+void SetMakerServer(const QString &server)
+{
+  configuredServer = server;
+}
+
 QString MakerBaseUrl()
 {
   QString base = qEnvironmentVariable("TALLIVO_SERVER");
-  if (base.isEmpty() && !SettingsFile.isEmpty())
-    base = TIniFile(SettingsFile).ReadString(QStringLiteral("UPDATE"), QStringLiteral("Server"), QString());
+  if (base.isEmpty())
+    base = configuredServer;
   if (base.isEmpty())
     base = QStringLiteral("https://www.kestrowe.de");
   while (base.endsWith(QLatin1Char('/')))

@@ -9,6 +9,8 @@ QString AppVersionText();             // "1.1 (64-bit)"
 
 // The maker's web server; TALLIVO_SERVER or UPDATE/Server in the settings file replace it.
 QString MakerBaseUrl();
+// The server from the settings file (UPDATE/Server); the main window sets it when it reads them.
+void SetMakerServer(const QString &server);
 QString MakerUrl(const QString &path);
 
 struct TUpdateInfo {

@@ -96,12 +96,12 @@ int main(int argc, char **argv)
   ApplyFormatSettings();
   SetMsgHandler([](const TMsgRequest &) { return mbNo; });
   QTemporaryDir dir;
-  SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
-  BuchungenEinstellungen = TBuchungenEinstellungen();
-  BuchungenEinstellungen.Ansicht = 0;  // all bookings: the whole list
+  TProgramValues values;
+  values.SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
+  values.BuchungenEinstellungen.Ansicht = 0;  // all bookings: the whole list
 
-  auto openView = [](Database &db) {
-    auto *frame = new TFrame_Buchungen(nullptr);
+  auto openView = [&values](Database &db) {
+    auto *frame = new TFrame_Buchungen(nullptr, values);
     frame->resize(1300, 800);
     frame->show();
     frame->FSQLConnection = &db;
@@ -131,7 +131,7 @@ int main(int argc, char **argv)
       << Qt::endl;
 
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-  const TBuchungsFilter all = FilterAusEinstellungen(BuchungenEinstellungen);
+  const TBuchungsFilter all = FilterAusEinstellungen(values.BuchungenEinstellungen);
   auto bareOpen = [&db, &all]() {
     StepKategorien(db);
     const TSqlAnweisung list = BuchungenAnweisung(all, Today());

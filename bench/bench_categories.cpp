@@ -128,7 +128,8 @@ int main(int argc, char **argv)
       << qRound(Ms(fill)) << " ms" << Qt::endl;
   sqlite3 *h = db.NativeHandle();
 
-  TFrame_Kategorien frame(nullptr);
+  const TProgramValues values;
+  TFrame_Kategorien frame(nullptr, values);
   frame.FSQLConnection = &db;
   frame.resize(1200, 800);
   frame.show();

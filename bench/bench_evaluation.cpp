@@ -65,14 +65,14 @@ int main(int argc, char **argv)
     return mbOK;
   });
   QTemporaryDir dir;
-  SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
-  AuswertungEinstellungen = TAuswertungEinstellungen();
+  TProgramValues values;
+  values.SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
   Database db;
   db.Connect(dir.filePath(QStringLiteral("gross.kxb")));
   CreateTables(db);
   Generate(db);
 
-  TFrame_Auswertung frame(nullptr);
+  TFrame_Auswertung frame(nullptr, values);
   frame.FSQLConnection = &db;
   frame.LadeAuswertung();
   const int rounds = 5;

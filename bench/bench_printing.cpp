@@ -110,10 +110,9 @@ int main(int argc, char **argv)
   // The figures must not depend on the machine's printers: A4 without one.
   SetPrinterListHandler([]() { return TPrinterList(); });
   QTemporaryDir dir;
-  SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
-  Waehrung = QStringLiteral("€");
-  BuchungenEinstellungen = TBuchungenEinstellungen();
-  BuchungenEinstellungen.Ansicht = 0;  // all bookings
+  TProgramValues values;
+  values.SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
+  values.BuchungenEinstellungen.Ansicht = 0;  // all bookings
   const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 
   Database db;
@@ -121,7 +120,7 @@ int main(int argc, char **argv)
   CreateTables(db);
   Generate(db, 10000);
 
-  auto *frame = new TFrame_Buchungen(nullptr);
+  auto *frame = new TFrame_Buchungen(nullptr, values);
   frame->resize(1300, 800);
   frame->show();
   frame->FSQLConnection = &db;
@@ -131,7 +130,7 @@ int main(int argc, char **argv)
   QApplication::processEvents();
   const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
   auto openPreview = [&]() {
-    auto *dlg = new TDLG_Preview(nullptr, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
+    auto *dlg = new TDLG_Preview(nullptr, values, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
                                  frame->FBuchungsSumme[2], frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
     dlg->show();
     QApplication::processEvents();

@@ -3,7 +3,6 @@
 #include "Unit_BusyCursor.h"
 #include "Unit_Buchungen_Liste.h"
 #include "Unit_Func_Format.h"
-#include "Unit_Var.h"
 
 using namespace BuchungenDruck;
 
@@ -55,16 +54,17 @@ QString Kuerzen(TPageCanvas &c, const QString &text, int left, int limit)
 }
 }  // namespace
 
-QString DruckSummenText(const QString &summe)
+QString DruckSummenText(const QString &summe, const QString &waehrung)
 {
-  return FormatAmountPattern(summe, QStringLiteral("#,##0.00")) + QLatin1Char(' ') + Waehrung;
+  return FormatAmountPattern(summe, QStringLiteral("#,##0.00")) + QLatin1Char(' ') + waehrung;
 }
 
-TBuchungenDruck::TBuchungenDruck(const TDruckQuelle &grid, int buchungsartIndex, const QStringList &summen)
+TBuchungenDruck::TBuchungenDruck(const TDruckQuelle &grid, int buchungsartIndex, const QStringList &summen,
+                                 const QString &waehrung)
   : FStringGrid(grid), FBuchungsartIndex(buchungsartIndex)
 {
   for (int i = 0; i < 4; ++i)
-    FBuchungsSumme << DruckSummenText(summen.value(i));
+    FBuchungsSumme << DruckSummenText(summen.value(i), waehrung);
 }
 
 void TBuchungenDruck::Build(TPageCanvas &c)

@@ -51,12 +51,13 @@ constexpr int Innenrand = 125;        // inner margin of a cell
 
 // The text of a total as printed: "#,##0.00", a blank and the currency unit; a text that is no
 // number becomes an empty text before the blank.
-QString DruckSummenText(const QString &summe);
+QString DruckSummenText(const QString &summe, const QString &waehrung);
 
 class TBuchungenDruck {
 public:
-  // summen: the totals of Aktiva, Passiva, Einnahmen and Ausgaben as the totals panel holds them.
-  TBuchungenDruck(const TDruckQuelle &grid, int buchungsartIndex, const QStringList &summen);
+  // summen: the totals of Aktiva, Passiva, Einnahmen and Ausgaben as the totals panel holds them;
+  // waehrung: the currency unit printed after each.
+  TBuchungenDruck(const TDruckQuelle &grid, int buchungsartIndex, const QStringList &summen, const QString &waehrung);
 
   QString FTitle = QStringLiteral("Buchungen");
   bool FDrawPagesCount = true;

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -46,10 +47,10 @@ TVistaGradPanel *StatusPanel(QWidget *parent)
 }
 }  // namespace
 
-TDLG_Preview::TDLG_Preview(QWidget *AOwner, const TDruckQuelle *AStringGrid, int ABuchungsartIndex,
-                           const QString &AAktivaSumme, const QString &APassivaSumme, const QString &AEinnahmenSumme,
-                           const QString &AAusgabenSumme)
-  : QDialog(AOwner)
+TDLG_Preview::TDLG_Preview(QWidget *AOwner, TProgramValues &values, const TDruckQuelle *AStringGrid,
+                           int ABuchungsartIndex, const QString &AAktivaSumme, const QString &APassivaSumme,
+                           const QString &AEinnahmenSumme, const QString &AAusgabenSumme)
+  : QDialog(AOwner), FValues(values)
 {
   BuildLayout();
   PlacementLesen();
@@ -152,7 +153,7 @@ void TDLG_Preview::BuildLayout()
 
   Surface = new TPageSurface(this);
   Surface->SetPdfCreator(QStringLiteral("Tallivo"));
-  Surface->SetPrinter(PrinterAt(PrinterIndex));
+  Surface->SetPrinter(PrinterAt(FValues.PrinterIndex));
   PrintPreview = new TPrintPreview(this);
   PrintPreview->PaperBorderColor = QColor(0x85, 0x95, 0xA3);
   PrintPreview->ShadowColor = QColor(0xCE, 0xD3, 0xDB);
@@ -188,7 +189,7 @@ void TDLG_Preview::BuildLayout()
 
 void TDLG_Preview::PlacementLesen()
 {
-  const TIniFile ini(SettingsFile);
+  const TIniFile ini(FValues.SettingsFile);
   int left = std::max(0, ini.ReadInteger(section, QStringLiteral("Left"), 125));
   int top = std::max(0, ini.ReadInteger(section, QStringLiteral("Top"), 85));
   int width = std::max(500, ini.ReadInteger(section, QStringLiteral("Width"), 800));
@@ -209,7 +210,7 @@ void TDLG_Preview::PlacementLesen()
 
 void TDLG_Preview::PlacementSchreiben()
 {
-  const TIniFile ini(SettingsFile);
+  const TIniFile ini(FValues.SettingsFile);
   if (isMaximized()) {
     ini.WriteBool(section, QStringLiteral("Maximized"), true);
     return;
@@ -252,7 +253,7 @@ TZoomButtons TDLG_Preview::ZoomButtons() const
 
 void TDLG_Preview::SetStatusPrinter()
 {
-  const QString name = HasPrinter() ? PrinterNameAt(PrinterIndex) : QString();
+  const QString name = HasPrinter() ? PrinterNameAt(FValues.PrinterIndex) : QString();
   const QString text = QStringLiteral("Drucker: ") + (name.isEmpty() ? QStringLiteral("[Unbekannt]") : name);
   VGradPanel_Status_Printer->SetCaption(text);
   VGradPanel_Status_Printer->setFixedWidth(VGradPanel_Status_Printer->fontMetrics().horizontalAdvance(text) + 24);
@@ -308,12 +309,8 @@ void TDLG_Preview::Build()
     return;
   const QPageLayout::Orientation old = Surface->Orientation();
   Surface->SetOrientation(QPageLayout::Landscape);
-  struct TRestore {
-    TPageSurface *S;
-    QPageLayout::Orientation O;
-    ~TRestore() { S->SetOrientation(O); }
-  } restore{Surface, old};
-  TBuchungenDruck druck(*FStringGrid, FBuchungsartIndex, FBuchungsSumme);
+  const auto restore = qScopeGuard([this, old] { Surface->SetOrientation(old); });
+  TBuchungenDruck druck(*FStringGrid, FBuchungsartIndex, FBuchungsSumme, FValues.Waehrung);
   druck.FTitle = FTitle;
   druck.FDrawPagesCount = FDrawPagesCount;
   druck.Build(*Surface);
@@ -323,10 +320,10 @@ void TDLG_Preview::tb_PrintClick()
 {
   if (Surface->IsBusy())
     return;
-  TDLG_Printer dlg(this, QStringLiteral("Buchungen drucken"));
+  TDLG_Printer dlg(this, QStringLiteral("Buchungen drucken"), FValues.PrinterIndex);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(PrinterIndex);
+  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
   SetStatusPrinter();
   if (!printer) {
     ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
@@ -382,7 +379,7 @@ int TBuchungenGridQuelle::RowArt(int row) const
 void ShowBuchungenPreview(TFrame_Buchungen *frame)
 {
   const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
-  TDLG_Preview dlg(frame, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1], frame->FBuchungsSumme[2],
-                   frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
+  TDLG_Preview dlg(frame, frame->Values(), &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
+                   frame->FBuchungsSumme[2], frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
   dlg.exec();
 }

@@ -3,6 +3,7 @@
 // view with its zoom buttons, printing on a printer chosen in TDLG_Printer and saving as PDF.
 
 #include "Unit_Buchungen_Druck.h"
+#include "Unit_Var.h"
 
 #include <QDialog>
 
@@ -22,8 +23,9 @@ class TVistaGradPanel;
 class TDLG_Preview : public QDialog {
   Q_OBJECT
 public:
-  // The grid is read, not owned; without one the dialog shows no document.
-  TDLG_Preview(QWidget *AOwner, const TDruckQuelle *AStringGrid, int ABuchungsartIndex, const QString &AAktivaSumme,
+  // The grid is read, not owned; without one the dialog shows no document. values: the layout file,
+  // the currency unit and the printer choice, which the print command may change.
+  TDLG_Preview(QWidget *AOwner, TProgramValues &values, const TDruckQuelle *AStringGrid, int ABuchungsartIndex, const QString &AAktivaSumme,
                const QString &APassivaSumme, const QString &AEinnahmenSumme, const QString &AAusgabenSumme);
   ~TDLG_Preview() override;
 
@@ -64,6 +66,8 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  TProgramValues &FValues;
+
   void BuildLayout();
   void PlacementLesen();
   void PlacementSchreiben();

@@ -48,7 +48,8 @@ bool RunPageSetup(QWidget *owner, QPrinter *printer)
 
 std::function<bool(QWidget *, QPrinter *)> TDLG_Printer::SetupHandler = RunPageSetup;
 
-TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle) : QDialog(AOwner)
+TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerIndex)
+  : QDialog(AOwner), FPrinterIndex(printerIndex)
 {
   setWindowTitle(QStringLiteral("Drucken"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
@@ -105,7 +106,7 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle) : QDialog(AOw
     WarnNoPrinter();
     ComboBox_Printer->setCurrentIndex(-1);
   } else {
-    ComboBox_Printer->setCurrentIndex(PrinterIndex >= 0 && PrinterIndex < names.size() ? PrinterIndex : 0);
+    ComboBox_Printer->setCurrentIndex(FPrinterIndex >= 0 && FPrinterIndex < names.size() ? FPrinterIndex : 0);
   }
   Button_Setup->setEnabled(ComboBox_Printer->currentIndex() >= 0);
   adjustSize();
@@ -118,7 +119,7 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle) : QDialog(AOw
 
 void TDLG_Printer::Button_PrintClick()
 {
-  PrinterIndex = ComboBox_Printer->currentIndex();
+  FPrinterIndex = ComboBox_Printer->currentIndex();
   accept();
 }
 

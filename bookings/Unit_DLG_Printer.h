@@ -1,7 +1,7 @@
 #pragma once
 // The printer choice before every print command: the system's printers in the system's order, the
 // printer used last proposed, its own settings dialog on request. Only "Drucken" writes the
-// shared PrinterIndex.
+// program's printer index it was given.
 
 #include <QDialog>
 #include <QTimer>
@@ -14,7 +14,8 @@ class TKSWDsgComboBox;
 class TDLG_Printer : public QDialog {
   Q_OBJECT
 public:
-  TDLG_Printer(QWidget *AOwner, const QString &ATitle);
+  // printerIndex: the program's printer choice, proposed here and set by "Drucken".
+  TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerIndex);
 
   QLabel *Image_Title;
   QLabel *Label_Title;
@@ -32,4 +33,7 @@ public:
   // Runs the printer's own settings dialog; replaceable so tests need no real dialog, an empty
   // handler restores Qt's page set-up dialog. Returns whether a dialog could be shown.
   static std::function<bool(QWidget *owner, class QPrinter *printer)> SetupHandler;
+
+private:
+  int &FPrinterIndex;
 };

@@ -32,14 +32,14 @@ namespace {
 const QString section = QStringLiteral("BUCHEN");
 }
 
-TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner) : TViewFrame(AOwner)
+TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner, TProgramValues &values) : TViewFrame(AOwner), FValues(values)
 {
   FLastRow = -1;
   FChangeLocked = true;
   FModel = new TBuchungenModel(&FListen, this);
   BuildLayout();
   LayoutLesen();
-  Panel_Ansicht->SetFilter(FilterAusEinstellungen(BuchungenEinstellungen));
+  Panel_Ansicht->SetFilter(FilterAusEinstellungen(FValues.BuchungenEinstellungen));
   Editor->FChangeDaten = false;
   SpaltenSetzen(Panel_Ansicht->Filter().Buchungsart);
   for (QString &s : FBuchungsSumme)
@@ -59,7 +59,7 @@ TFrame_Buchungen::~TFrame_Buchungen()
   // statement, so what is still pending now is dropped.
   Editor->FChangeDaten = false;
   LayoutSchreiben();
-  FilterInEinstellungen(Panel_Ansicht->Filter(), BuchungenEinstellungen);
+  FilterInEinstellungen(Panel_Ansicht->Filter(), FValues.BuchungenEinstellungen);
   FChangeLocked = true;
   ListeLeeren();
 }
@@ -86,9 +86,9 @@ void TFrame_Buchungen::BuildLayout()
   Splitter_Chart->setHandleWidth(4);
   Splitter_Chart->setChildrenCollapsible(false);
   Splitter_Chart->setStyleSheet(QStringLiteral("QSplitter::handle { background: #BFD2E8; }"));
-  Editor = new TBuchungenEditor(this, Splitter_Chart);
+  Editor = new TBuchungenEditor(this, FValues.Waehrung, Splitter_Chart);
   Editor->setMinimumWidth(200);
-  Panel_Chart = new TBuchungenChart(Splitter_Chart);
+  Panel_Chart = new TBuchungenChart(FValues.Waehrung, Splitter_Chart);
   Panel_Chart->setMinimumWidth(200);
   Splitter_Chart->addWidget(Editor);
   Splitter_Chart->addWidget(Panel_Chart);
@@ -141,7 +141,7 @@ void TFrame_Buchungen::BuildLayout()
 
 void TFrame_Buchungen::LayoutLesen()
 {
-  const TIniFile ini(SettingsFile);
+  const TIniFile ini(FValues.SettingsFile);
   FChartBreite = ini.ReadInteger(section, QStringLiteral("Chart"), 260);
   Panel_Chart->resize(FChartBreite, Panel_Chart->height());
   Splitter_Chart->setSizes({std::max(200, width() - FChartBreite), FChartBreite});
@@ -161,7 +161,7 @@ void TFrame_Buchungen::LayoutLesen()
 
 void TFrame_Buchungen::LayoutSchreiben()
 {
-  const TIniFile ini(SettingsFile);
+  const TIniFile ini(FValues.SettingsFile);
   if (Panel_Chart->isVisible())
     FChartBreite = Panel_Chart->width();
   ini.WriteInteger(section, QStringLiteral("Chart"), FChartBreite);

@@ -24,7 +24,9 @@ class TVistaGradPanel;
 class TFrame_Buchungen : public TViewFrame, public TBuchungenEditorHost {
   Q_OBJECT
 public:
-  explicit TFrame_Buchungen(QWidget *AOwner);
+  // values: the program-wide values the view reads (layout file, currency, printer) and its filter
+  // record, read here and written back when the view goes.
+  TFrame_Buchungen(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Buchungen() override;
 
   void LadeBuchungsListen();
@@ -54,6 +56,7 @@ public:
   // the four totals.
   int BuchungsartIndex() const;
   TBuchungenModel *Model() const { return FModel; }
+  TProgramValues &Values() const { return FValues; }
 
   TVistaGradPanel *VCap_Buchungen;
   QWidget *Panel_Buchen_Daten;
@@ -82,6 +85,8 @@ signals:
   void DruckenAngefordert();
 
 private:
+  TProgramValues &FValues;
+
   void BuildLayout();
   void LayoutLesen();
   void LayoutSchreiben();

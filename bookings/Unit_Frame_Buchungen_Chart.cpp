@@ -5,7 +5,7 @@
 
 #include <QHBoxLayout>
 
-TBuchungenChart::TBuchungenChart(QWidget *parent) : QFrame(parent)
+TBuchungenChart::TBuchungenChart(const QString &waehrung, QWidget *parent) : QFrame(parent)
 {
   setObjectName(QStringLiteral("Panel_Chart"));
   setAutoFillBackground(true);
@@ -28,7 +28,7 @@ TBuchungenChart::TBuchungenChart(QWidget *parent) : QFrame(parent)
   Series1 = Chart1->AddSeries(TKSWChartSeries::ckPie);
   Series1->SetMarksVisible(false);
   Series1->SetFrame(true, 3);
-  Series1->SetValueFormat(QStringLiteral("#,##0.00 ") + Waehrung);
+  Series1->SetValueFormat(QStringLiteral("#,##0.00 ") + waehrung);
   auto *h = new QHBoxLayout(this);
   h->setContentsMargins(0, 0, 0, 0);
   h->setSpacing(0);

@@ -11,7 +11,8 @@ class TKSWChartSeries;
 class TBuchungenChart : public QFrame {
   Q_OBJECT
 public:
-  explicit TBuchungenChart(QWidget *parent = nullptr);
+  // waehrung: the currency unit the legend shows after each value.
+  explicit TBuchungenChart(const QString &waehrung, QWidget *parent = nullptr);
 
   // Empties the chart: no slices, the title lines set.
   void Leeren();

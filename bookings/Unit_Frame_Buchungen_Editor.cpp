@@ -44,7 +44,8 @@ QPushButton *CommandButton(const QString &caption, const QString &hint, QStyle::
 }
 }  // namespace
 
-TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) : QWidget(parent), FHost(host)
+TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, const QString &waehrung, QWidget *parent)
+  : QWidget(parent), FHost(host)
 {
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSize(10);
@@ -105,7 +106,7 @@ TBuchungenEditor::TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent) 
   Edit_Betrag->setFixedWidth(110);
   Edit_Betrag->installEventFilter(this);
   // The currency unit comes from the settings file: shown as written, never as markup.
-  Label_Waehrung = new QLabel(Waehrung, this);
+  Label_Waehrung = new QLabel(waehrung, this);
   Label_Waehrung->setTextFormat(Qt::PlainText);
   auto *row3 = new QHBoxLayout;
   row3->addWidget(LabeledBox(Edit_Beleg, this), 1);

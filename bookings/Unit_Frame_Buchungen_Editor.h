@@ -32,7 +32,8 @@ public:
 class TBuchungenEditor : public QWidget {
   Q_OBJECT
 public:
-  TBuchungenEditor(TBuchungenEditorHost *host, QWidget *parent = nullptr);
+  // waehrung: the currency unit shown beside the amount.
+  TBuchungenEditor(TBuchungenEditorHost *host, const QString &waehrung, QWidget *parent = nullptr);
 
   // Fills the fields from a grid row (the entry row prepares a new booking).
   void EditorFuellen(const TBuchungenModel &model, int row);

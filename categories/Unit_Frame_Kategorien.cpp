@@ -36,7 +36,8 @@ QColor KindColor(int tabIndex)
 }
 }  // namespace
 
-TFrame_Kategorien::TFrame_Kategorien(QWidget *AOwner) : TViewFrame(AOwner)
+TFrame_Kategorien::TFrame_Kategorien(QWidget *AOwner, const TProgramValues &values)
+  : TViewFrame(AOwner), FValues(values)
 {
   KSWMenuDesigner_Kategorien = new TKSWMenuDesigner(this);
   KSWMenuDesigner_Kategorien->SetFlatColors();
@@ -75,8 +76,8 @@ TFrame_Kategorien::~TFrame_Kategorien()
   Timer1->stop();
   // A view that was never shown keeps the width it read.
   const int breite = FShown ? Panel_Kategorien->width() : FPanelBreite;
-  if (!SettingsFile.isEmpty())
-    TIniFile(SettingsFile).WriteInteger(IniSection, IniKey, breite);
+  if (!FValues.SettingsFile.isEmpty())
+    TIniFile(FValues.SettingsFile).WriteInteger(IniSection, IniKey, breite);
   Panel_Kategorien->FTreeChangeMode = false;
   Panel_Kategorien->LeereBaum();
   LeereDetails();
@@ -84,8 +85,8 @@ TFrame_Kategorien::~TFrame_Kategorien()
 
 void TFrame_Kategorien::LeseBreite()
 {
-  if (!SettingsFile.isEmpty())
-    FPanelBreite = TIniFile(SettingsFile).ReadInteger(IniSection, IniKey, MinBreite);
+  if (!FValues.SettingsFile.isEmpty())
+    FPanelBreite = TIniFile(FValues.SettingsFile).ReadInteger(IniSection, IniKey, MinBreite);
   // The stored width is applied as read, also below the least width a drag leaves; the splitter's
   // minimum holds again from the first drag on.
   Panel_Kategorien->setMinimumWidth(qBound(1, FPanelBreite, MinBreite));
@@ -181,7 +182,8 @@ void TFrame_Kategorien::LadeDetails()
 {
   if (!FSQLConnection)
     return;
-  Panel_Details->LadeDetails(*FSQLConnection, Panel_Kategorien->GetKategorieName(), GetAktuelleKategorieID());
+  Panel_Details->LadeDetails(*FSQLConnection, Panel_Kategorien->GetKategorieName(), GetAktuelleKategorieID(),
+                             FValues.Waehrung);
   Panel_Bilder->LadeBilder();
   Panel_Dokumente->LadeDokumente();
 }

@@ -21,7 +21,9 @@ class TKSWToolBar;
 class TFrame_Kategorien : public TViewFrame, public TKategorienHost {
   Q_OBJECT
 public:
-  explicit TFrame_Kategorien(QWidget *AOwner);
+  // values: the program-wide values the view reads (layout file, currency, documents folder); the
+  // currency is read each time details are shown, so a change in the settings shows at once.
+  TFrame_Kategorien(QWidget *AOwner, const TProgramValues &values);
   ~TFrame_Kategorien() override;
 
   void SetKategorieArt(TKategorieArt art);
@@ -32,6 +34,7 @@ public:
   Database *Connection() const override { return FSQLConnection; }
   QString GetAktuelleKategorieID() const override;
   void KategorienNeuLaden() override { TabsControl_KategorienChange(); }
+  QString DocumentsPath() const override { return FValues.DocumentsPath; }
 
   // Rebuilds the tree for the selected tab, the details emptied (also after a save or a deletion).
   void TabsControl_KategorienChange();
@@ -67,6 +70,8 @@ protected:
   void showEvent(QShowEvent *event) override;
 
 private:
+  const TProgramValues &FValues;
+
   void BuildBilderDokumente();
   void LeseBreite();
 

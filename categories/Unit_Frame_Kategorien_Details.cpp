@@ -59,12 +59,13 @@ void TKategorienDetails::SetFarbe(const QColor &color)
   SetTextColor(Label_Gesamtwert, QPalette::WindowText, color);
 }
 
-void TKategorienDetails::LadeDetails(Database &db, const QString &name, const QString &kategorieID)
+void TKategorienDetails::LadeDetails(Database &db, const QString &name, const QString &kategorieID,
+                                     const QString &waehrung)
 {
   LeereDetails();
   Label_KategorieName->setText(name);
   Label_Gesamtwert->setText(QStringLiteral("Aktueller Gesamtwert: ") + GetGesamtwert(db, kategorieID)
-                            + QLatin1Char(' ') + Waehrung);
+                            + QLatin1Char(' ') + waehrung);
   Label_Beschreibung->setText(LadeKategorieBeschreibung(db, kategorieID));
 }
 

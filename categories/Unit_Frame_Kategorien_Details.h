@@ -15,7 +15,8 @@ public:
 
   // The panel laid out along the bottom edge, 210 pixels high.
   void SetUnteresPanel(QWidget *panel);
-  void LadeDetails(Database &db, const QString &name, const QString &kategorieID);
+  // waehrung: the currency unit shown after the total.
+  void LadeDetails(Database &db, const QString &name, const QString &kategorieID, const QString &waehrung);
   void LeereDetails();
   // The kind colour of the name and the total.
   void SetFarbe(const QColor &color);

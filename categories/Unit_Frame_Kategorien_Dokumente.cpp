@@ -141,7 +141,7 @@ void TKategorienDokumente::TB_Dokumente_EditClick()
 bool TKategorienDokumente::DokumentAusDatenbankOeffnen(const QString &aDokumentID)
 {
   QString ziel;
-  switch (DokumentKopieSchreiben(*FHost->Connection(), aDokumentID, DocumentsPath, ziel)) {
+  switch (DokumentKopieSchreiben(*FHost->Connection(), aDokumentID, FHost->DocumentsPath(), ziel)) {
   case TDokumentKopie::Geschrieben:
     ShellOpen(ziel);
     return true;
@@ -155,7 +155,7 @@ bool TKategorienDokumente::DokumentAusDatenbankOeffnen(const QString &aDokumentI
     return false;
   case TDokumentKopie::NichtSchreibbar:
     ShowError(QStringLiteral("Die gespeicherte Kopie konnte nicht nach \"%1\" geschrieben werden!")
-                .arg(QDir::toNativeSeparators(ziel.isEmpty() ? DocumentsPath : ziel)));
+                .arg(QDir::toNativeSeparators(ziel.isEmpty() ? FHost->DocumentsPath() : ziel)));
     return false;
   case TDokumentKopie::UngueltigerName:
   case TDokumentKopie::NameZuLang:
@@ -221,7 +221,7 @@ void TKategorienDokumente::TB_Dokumente_DeleteClick()
 
 void TKategorienDokumente::TB_Dokumente_ExploreClick()
 {
-  ShellExplore(DocumentsPath);
+  ShellExplore(FHost->DocumentsPath());
 }
 
 bool TKategorienDokumente::ListView_DokumenteKeyDown(QKeyEvent *event)

@@ -14,4 +14,6 @@ public:
   virtual QString GetAktuelleKategorieID() const = 0;
   // Builds the tree of the shown kind anew with the details emptied (after a save or a deletion).
   virtual void KategorienNeuLaden() = 0;
+  // The folder where opened document copies are written.
+  virtual QString DocumentsPath() const = 0;
 };

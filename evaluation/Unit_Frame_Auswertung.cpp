@@ -41,10 +41,11 @@ TTreeViewColors ChartsTreeColors()
 }
 }  // namespace
 
-TFrame_Auswertung::TFrame_Auswertung(QWidget *AOwner) : TViewFrame(AOwner)
+TFrame_Auswertung::TFrame_Auswertung(QWidget *AOwner, TProgramValues &values) : TViewFrame(AOwner), FValues(values)
 {
   BuildLayout();
-  int width = SettingsFile.isEmpty() ? 200 : TIniFile(SettingsFile).ReadInteger(IniSection, IniKey, 200);
+  const QString &settingsFile = FValues.SettingsFile;
+  int width = settingsFile.isEmpty() ? 200 : TIniFile(settingsFile).ReadInteger(IniSection, IniKey, 200);
   if (width < 200 || width > 400)
     width = 200;
   Splitter_Charts->setSizes({width, 10000});
@@ -52,7 +53,7 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *AOwner) : TViewFrame(AOwner)
   BuildTree();
   ResetChart();
   Panel_Ansicht_Verlauf->hide();
-  const TAuswertungEinstellungen &e = AuswertungEinstellungen;
+  const TAuswertungEinstellungen &e = FValues.AuswertungEinstellungen;
   Panel_Ansicht_Zeitraum->SetZeitraum({e.Zeitraum, e.Von, e.Bis});
   Panel_Ansicht_Verlauf->SetOptionen({e.Verlauf, e.VerlaufVon, e.VerlaufBis});
   Panel_Ansicht_Verlauf->SetWerte(e.Werte);
@@ -65,9 +66,9 @@ TFrame_Auswertung::TFrame_Auswertung(QWidget *AOwner) : TViewFrame(AOwner)
 
 TFrame_Auswertung::~TFrame_Auswertung()
 {
-  if (!SettingsFile.isEmpty())
-    TIniFile(SettingsFile).WriteInteger(IniSection, IniKey, Panel_Charts_Liste->width());
-  TAuswertungEinstellungen &e = AuswertungEinstellungen;
+  if (!FValues.SettingsFile.isEmpty())
+    TIniFile(FValues.SettingsFile).WriteInteger(IniSection, IniKey, Panel_Charts_Liste->width());
+  TAuswertungEinstellungen &e = FValues.AuswertungEinstellungen;
   const TAuswertungZeitraum z = Panel_Ansicht_Zeitraum->Zeitraum();
   e.Zeitraum = z.Aktiv;
   e.Von = z.Von.left(10);
@@ -278,10 +279,10 @@ void TFrame_Auswertung::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 
 void TFrame_Auswertung::TB_Chart_PrintClick()
 {
-  TDLG_Printer dlg(this, QStringLiteral("Auswertung drucken"));
+  TDLG_Printer dlg(this, QStringLiteral("Auswertung drucken"), FValues.PrinterIndex);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(PrinterIndex);
+  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
   if (!printer) {
     ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
     return;

@@ -33,7 +33,9 @@ public:
 class TFrame_Auswertung : public TViewFrame {
   Q_OBJECT
 public:
-  explicit TFrame_Auswertung(QWidget *AOwner);
+  // values: the layout file, the printer choice and the evaluation's own record, read here and
+  // written back when the view goes.
+  TFrame_Auswertung(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Auswertung() override;
   void LadeAuswertung();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
@@ -66,6 +68,8 @@ public:
   QAction *TB_Chart_Print, *TB_Chart_Copy;
 
 private:
+  TProgramValues &FValues;
+
   void BuildLayout();
   void BuildTree();
   void ResetChart();

@@ -132,6 +132,7 @@ void THelpViewer::FollowModalWindow()
 
 namespace {
 QPointer<THelpViewer> viewer;
+QString viewerFile;
 }
 
 THelpViewer *ActiveHelpViewer()
@@ -139,11 +140,16 @@ THelpViewer *ActiveHelpViewer()
   return viewer;
 }
 
+void SetHelpViewerFile(const QString &helpFile)
+{
+  viewerFile = helpFile;
+}
+
 void InstallHelpViewer()
 {
   SetHelpHandler([](int context) {
     if (!viewer)
-      viewer = new THelpViewer(HelpFile);
+      viewer = new THelpViewer(viewerFile);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     if (!viewer->IsValid() || !viewer->ShowContext(context)) {
       ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);

@@ -47,6 +47,8 @@ private:
   QMetaObject::Connection FModalHidden;
 };
 
-// Routes ShowHelp to one help window, created on first use from the program's help file.
+// Routes ShowHelp to one help window, created on first use from the help file last set.
 void InstallHelpViewer();
+// The program's help file; the main window sets it at start, once it is known.
+void SetHelpViewerFile(const QString &helpFile);
 THelpViewer *ActiveHelpViewer();

@@ -41,13 +41,13 @@ TBerichtAuswahl AuswahlAusEinstellungen(const TBerichtEinstellungen &e)
 }
 }  // namespace
 
-TFrame_Berichte::TFrame_Berichte(QWidget *AOwner) : TViewFrame(AOwner)
+TFrame_Berichte::TFrame_Berichte(QWidget *AOwner, TProgramValues &values) : TViewFrame(AOwner), FValues(values)
 {
   BuildLayout();
   PrintPreview_Bericht->SetZoomState(zsWholePage);
   SetZoomButton(TB_Bericht_PageWhole);
   IsCreateBericht = true;
-  Panel_Optionen->SetAuswahl(AuswahlAusEinstellungen(BerichtEinstellungen));
+  Panel_Optionen->SetAuswahl(AuswahlAusEinstellungen(FValues.BerichtEinstellungen));
   IsCreateBericht = false;
   VCap_Berichte->SetCaption(QStringLiteral("Berichte"));
   Surface->SetTitle(QStringLiteral("Bericht"));
@@ -57,10 +57,11 @@ TFrame_Berichte::TFrame_Berichte(QWidget *AOwner) : TViewFrame(AOwner)
 TFrame_Berichte::~TFrame_Berichte()
 {
   const TBerichtAuswahl a = Panel_Optionen->Auswahl();
-  BerichtEinstellungen.Buchungsart = a.Buchungsart;
-  BerichtEinstellungen.Zeitraum = a.Zeitraum;
-  BerichtEinstellungen.Von = a.Von.left(10);
-  BerichtEinstellungen.Bis = a.Bis.left(10);
+  TBerichtEinstellungen &e = FValues.BerichtEinstellungen;
+  e.Buchungsart = a.Buchungsart;
+  e.Zeitraum = a.Zeitraum;
+  e.Von = a.Von.left(10);
+  e.Bis = a.Bis.left(10);
 }
 
 void TFrame_Berichte::BuildLayout()
@@ -80,7 +81,7 @@ void TFrame_Berichte::BuildLayout()
   body->setSpacing(0);
   Surface = new TPageSurface(this);
   Surface->SetPdfCreator(QStringLiteral("Tallivo"));
-  Surface->SetPrinter(PrinterAt(PrinterIndex));
+  Surface->SetPrinter(PrinterAt(FValues.PrinterIndex));
   ThumbnailPreview_Bericht = new TThumbnailPreview(this);
   ThumbnailPreview_Bericht->setFixedWidth(148);
   ThumbnailPreview_Bericht->SetZoom(15);
@@ -216,20 +217,17 @@ void TFrame_Berichte::TB_Bericht_PrintClick()
 {
   if (Surface->IsBusy() || !HasPrinter())
     return;
-  TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"));
+  TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"), FValues.PrinterIndex);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(PrinterIndex);
+  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
   if (!printer) {
     ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
     return;
   }
   Surface->SetPrinter(printer);
   Surface->SetDirectPrint(true);
-  struct TDirectOff {
-    TPageSurface *S;
-    ~TDirectOff() { S->SetDirectPrint(false); }
-  } off{Surface};
+  const auto off = qScopeGuard([this] { Surface->SetDirectPrint(false); });
   try {
     ErstelleBericht();
   } catch (const TPrintError &e) {

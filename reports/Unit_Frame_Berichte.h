@@ -19,7 +19,9 @@ struct TBerichtAuswahl;
 class TFrame_Berichte : public TViewFrame {
   Q_OBJECT
 public:
-  explicit TFrame_Berichte(QWidget *AOwner);
+  // values: the printer choice and the report's own record, read here and written back when the
+  // view goes.
+  TFrame_Berichte(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Berichte() override;
   void LadeBericht();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
@@ -43,6 +45,8 @@ public:
   bool IsCreateBericht = false;
 
 private:
+  TProgramValues &FValues;
+
   void BuildLayout();
   void SetZoomButton(QAction *down);
   TZoomButtons ZoomButtons() const;

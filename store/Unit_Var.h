@@ -58,17 +58,21 @@ struct TAuswertungEinstellungen {
   int ChartMode = 1;
 };
 
-// Program-wide values, set by the main window at start and read everywhere else.
-extern QString ExePath;
-extern QString HelpFile;
-extern QString SettingsPath;
-extern QString SettingsFile;
-extern QString DataPath;
-extern QString DocumentsPath;
-extern QString DBPath;
-extern QString BackupPath;
-extern QString Waehrung;
-extern int PrinterIndex;
-extern TBuchungenEinstellungen BuchungenEinstellungen;
-extern TBerichtEinstellungen BerichtEinstellungen;
-extern TAuswertungEinstellungen AuswertungEinstellungen;
+// The program-wide values. The main window holds the one record: it fills it at start, hands it to
+// the views and dialogs it opens and writes it back at exit. Nothing reads them from a global, so a
+// view reads what its owner gave it (tests give their own).
+struct TProgramValues {
+  QString ExePath;
+  QString HelpFile;
+  QString SettingsPath;
+  QString SettingsFile;  // where views keep their layout; empty: nothing is read or written
+  QString DataPath;
+  QString DocumentsPath;
+  QString DBPath;
+  QString BackupPath;
+  QString Waehrung = QStringLiteral("€");
+  int PrinterIndex = -1;
+  TBuchungenEinstellungen BuchungenEinstellungen;
+  TBerichtEinstellungen BerichtEinstellungen;
+  TAuswertungEinstellungen AuswertungEinstellungen;
+};

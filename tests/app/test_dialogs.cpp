@@ -112,17 +112,17 @@ private slots:
     QFETCH(QString, stored);
     QFETCH(QString, selected);
     TMsgRecorder msgs;
-    Waehrung = stored;
     {
-      TDLG_Einstellungen dlg(nullptr);
+      TDLG_Einstellungen dlg(nullptr, stored);
       QCOMPARE(dlg.ComboBox_Waehrung->currentText(), selected);
       QCOMPARE(dlg.ComboBox_Waehrung->count(), 5);
       dlg.reject();
+      QCOMPARE(dlg.Waehrung(), stored);
     }
-    QCOMPARE(Waehrung, stored);
-    TDLG_Einstellungen dlg(nullptr);
+    TDLG_Einstellungen dlg(nullptr, stored);
     QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
-    QCOMPARE(Waehrung, selected);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.Waehrung(), selected);
     QVERIFY(msgs.Messages.isEmpty());
   }
 

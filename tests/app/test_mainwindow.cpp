@@ -1,6 +1,8 @@
 #include "TestPrinters.h"
 #include "TestSupport.h"
+#include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
+#include "Unit_DLG_Einstellungen.h"
 #include "Unit_DLG_Login.h"
 #include "Unit_Database.h"
 #include "Unit_Login.h"
@@ -8,6 +10,7 @@
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_Frame_Kategorien.h"
+#include "Unit_Func_Folders.h"
 #include "Unit_IniFile.h"
 #include "Unit_Tallivo.h"
 #include "Unit_Var.h"
@@ -46,7 +49,10 @@ private:
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  static QString DefaultBook() { return DataPath + QStringLiteral("Mein_Vermögen.kxb"); }
+  // Where the program keeps its files in the private home.
+  static QString DataFolder() { return PersonalFolder() + QStringLiteral("Tallivo/"); }
+  static QString IniFile() { return AppDataFolder() + QStringLiteral("Tallivo/Tallivo.ini"); }
+  static QString DefaultBook() { return DataFolder() + QStringLiteral("Mein_Vermögen.kxb"); }
   static QString PrinterWarning() { return QStringLiteral("Es wurde kein Drucker gefunden!"); }
   // A file with the book's extension that is no SQLite database.
   static QString WriteNoDatabase(const QString &path)
@@ -85,27 +91,56 @@ private slots:
       TForm_Tallivo w;
       QVERIFY(!w.EndRequested());
       QCOMPARE(w.windowTitle(), QStringLiteral("Tallivo (64-bit)"));
-      QVERIFY(QFileInfo(SettingsPath).isDir());
-      QVERIFY(QFileInfo(DataPath).isDir());
-      QVERIFY(QFileInfo(DocumentsPath).isDir());
-      QVERIFY(DataPath.startsWith(PrivateHome()));
-      QCOMPARE(DBPath, DefaultBook());
-      QVERIFY(QFile::exists(DBPath));
+      QVERIFY(QFileInfo(w.Values().SettingsPath).isDir());
+      QVERIFY(QFileInfo(DataFolder()).isDir());
+      QVERIFY(QFileInfo(w.Values().DocumentsPath).isDir());
+      QVERIFY(DataFolder().startsWith(PrivateHome()));
+      QCOMPARE(w.Values().DataPath, DataFolder());
+      QCOMPARE(w.Values().SettingsFile, IniFile());
+      QCOMPARE(w.Values().DBPath, DefaultBook());
+      QVERIFY(QFile::exists(w.Values().DBPath));
       QVERIFY(w.Connection().IsOpen());
-      QCOMPARE(w.StatusCaption(), DBPath);
+      QCOMPARE(w.StatusCaption(), w.Values().DBPath);
       QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
-      QVERIFY(!QFile::exists(SettingsFile));
+      QVERIFY(!QFile::exists(IniFile()));
       // With a printer and the help file beside the program, the first start says nothing.
       QCOMPARE(msgs.Texts(), QStringList());
       w.move(120, 90);
       w.resize(1010, 720);
       w.close();
     }
-    QVERIFY(QFile::exists(SettingsFile));
-    const TIniFile ini(SettingsFile);
+    QVERIFY(QFile::exists(IniFile()));
+    const TIniFile ini(IniFile());
     QCOMPARE(ini.ReadString("TALLIVO", "DBPath", QString()), DefaultBook());
     QCOMPARE(ini.ReadInteger("WINDOW", "Width", 0), 1010);
     QCOMPARE(ini.ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("€"));
+  }
+
+  void settingsDialogChangesTheCurrencyShownAndStored()
+  {
+    TMsgRecorder msgs;
+    {
+      TForm_Tallivo w;
+      QTimer answer;
+      answer.setInterval(20);
+      connect(&answer, &QTimer::timeout, this, [] {
+        if (auto *dlg = qobject_cast<TDLG_Einstellungen *>(QApplication::activeModalWidget())) {
+          dlg->ComboBox_Waehrung->setCurrentIndex(dlg->ComboBox_Waehrung->findText(QStringLiteral("sfr")));
+          dlg->Button_OK->click();
+        }
+      });
+      answer.start();
+      w.mEinstellungen->trigger();
+      answer.stop();
+      QCOMPARE(w.Values().Waehrung, QStringLiteral("sfr"));
+      // A view made afterwards shows the new unit.
+      w.ShowView(TViewKind::Buchungen);
+      auto *frame = qobject_cast<TFrame_Buchungen *>(w.ActiveFrame());
+      QVERIFY(frame);
+      QCOMPARE(frame->Editor->Label_Waehrung->text(), QStringLiteral("sfr"));
+      w.close();
+    }
+    QCOMPARE(TIniFile(IniFile()).ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("sfr"));
   }
 
   void nextStartReopensSameBookAtSamePosition()
@@ -117,9 +152,8 @@ private slots:
       first.resize(1010, 720);
       first.close();
     }
-    DBPath.clear();
     TForm_Tallivo w;
-    QCOMPARE(DBPath, DefaultBook());
+    QCOMPARE(w.Values().DBPath, DefaultBook());
     QCOMPARE(w.size(), QSize(1010, 720));
     QCOMPARE(w.pos(), QPoint(120, 90));
   }
@@ -146,7 +180,7 @@ private slots:
     QFETCH(int, index);
     if (storedIndex != -2) {
       FirstStart();
-      TIniFile(SettingsFile).WriteInteger("PRINTER", "Index", storedIndex);
+      TIniFile(IniFile()).WriteInteger("PRINTER", "Index", storedIndex);
     }
     TFixedPrinters fixed(printers, defaultPrinter);
     TMsgRecorder msgs;
@@ -156,16 +190,16 @@ private slots:
       QVERIFY(msgs.Texts().first().startsWith(PrinterWarning()));
       QCOMPARE(msgs.Messages.first().DlgType, mtInformation);
     }
-    QCOMPARE(PrinterIndex, index);
+    QCOMPARE(w.Values().PrinterIndex, index);
   }
 
   void vanishedBookFallsBackToDefaultSilently()
   {
     FirstStart();
-    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
+    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
     TMsgRecorder msgs;
     TForm_Tallivo w;
-    QCOMPARE(DBPath, DefaultBook());
+    QCOMPARE(w.Values().DBPath, DefaultBook());
     QCOMPARE(msgs.Texts(), QStringList());
   }
 
@@ -185,13 +219,13 @@ private slots:
     QFETCH(int, answer);
     QFETCH(QStringList, texts);
     FirstStart();
-    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
-    TIniFile(SettingsFile).WriteInteger("WINDOW", "Width", 600);
+    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
+    TIniFile(IniFile()).WriteInteger("WINDOW", "Width", 600);
     TMsgRecorder msgs;
     msgs.TextAnswers[QStringLiteral("Verbindung zum Netzwerkordner")] = TMsgButton(answer);
     TForm_Tallivo w;
     QCOMPARE(msgs.Texts(), texts);
-    QCOMPARE(DBPath, DefaultBook());
+    QCOMPARE(w.Values().DBPath, DefaultBook());
     QVERIFY(w.width() >= 850);
   }
 
@@ -365,12 +399,12 @@ private slots:
     FirstStart();
     {
       Database db;
-      db.Connect(DataPath + "Geschuetzt.kxb");
+      db.Connect(DataFolder() + "Geschuetzt.kxb");
       CreateTables(db);
       EnsureLoginRecord(db);
       QVERIFY(SavePassword(db, QStringLiteral("Tresor"), true));
     }
-    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", DataPath + "Geschuetzt.kxb");
+    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", DataFolder() + "Geschuetzt.kxb");
     for (const bool right : {true, false}) {
       TMsgRecorder msgs;
       // Answers the prompt once it is up: the right password, or Cancel.
@@ -401,7 +435,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = WriteNoDatabase(DataPath + "Brief2.kxb");
+    const QString letter = WriteNoDatabase(DataFolder() + "Brief2.kxb");
     files.Answers << letter;
     w.mDatei_OpenClick();
     msgs.Clear();
@@ -427,13 +461,13 @@ private slots:
     TFileDialogAnswers files;
     TForm_Tallivo w;
     msgs.Clear();
-    files.Answers << DataPath + typed;
+    files.Answers << DataFolder() + typed;
     w.mDatei_NewClick();
     QCOMPARE(files.Requests.first().Title, QStringLiteral("Neues Vermögensbuch"));
     QCOMPARE(files.Requests.first().FileName, QStringLiteral("Mein_Vermögen.kxb"));
-    QCOMPARE(DBPath, DataPath + created);
-    QVERIFY(QFile::exists(DBPath));
-    QCOMPARE(w.StatusCaption(), DBPath);
+    QCOMPARE(w.Values().DBPath, DataFolder() + created);
+    QVERIFY(QFile::exists(w.Values().DBPath));
+    QCOMPARE(w.StatusCaption(), w.Values().DBPath);
     QVERIFY(msgs.Messages.isEmpty());
   }
 
@@ -442,13 +476,13 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString current = DBPath;
-    QVERIFY(QFile::copy(current, DataPath + "Depot.kxb"));
+    const QString current = w.Values().DBPath;
+    QVERIFY(QFile::copy(current, DataFolder() + "Depot.kxb"));
     msgs.Clear();
-    files.Answers << DataPath + "Depot.kxb";
+    files.Answers << DataFolder() + "Depot.kxb";
     w.mDatei_NewClick();
     QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch existiert bereits!"});
-    QCOMPARE(DBPath, current);
+    QCOMPARE(w.Values().DBPath, current);
     QVERIFY(w.Connection().IsOpen());
   }
 
@@ -457,14 +491,14 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = WriteNoDatabase(DataPath + "Brief.kxb");
+    const QString letter = WriteNoDatabase(DataFolder() + "Brief.kxb");
     msgs.Clear();
     files.Answers << letter;
     w.mDatei_OpenClick();
     QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch konnte nicht geöffnet werden!"});
     QVERIFY(!w.EndRequested());
     QVERIFY(!w.Connection().IsOpen());
-    QCOMPARE(DBPath, letter);
+    QCOMPARE(w.Values().DBPath, letter);
     // The next open works again.
     files.Answers << DefaultBook();
     w.mDatei_OpenClick();
@@ -480,7 +514,7 @@ private slots:
     w.ShowView(TViewKind::Buchungen);
     TViewFrame *frame = w.ActiveFrame();
     frame->FSQLConnection = nullptr;
-    files.Answers << DataPath + "Depot.kxb";
+    files.Answers << DataFolder() + "Depot.kxb";
     w.mDatei_OpenClick();
     QCOMPARE(w.ActiveFrame(), frame);
     QCOMPARE(frame->FSQLConnection, &w.Connection());
@@ -501,9 +535,9 @@ private slots:
     // then the other book opens.
     const QString question = QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?");
     msgs.TextAnswers[question] = mbNo;
-    files.Answers << DataPath + "Depot.kxb";
+    files.Answers << DataFolder() + "Depot.kxb";
     w.mDatei_OpenClick();
-    QCOMPARE(DBPath, DataPath + "Depot.kxb");
+    QCOMPARE(w.Values().DBPath, DataFolder() + "Depot.kxb");
     QCOMPARE(msgs.Texts(), QStringList{question});
   }
 
@@ -516,11 +550,11 @@ private slots:
     msgs.Clear();
 
     // The book's own folder is refused, but remembered.
-    files.Answers << DataPath;
+    files.Answers << DataFolder();
     w.mDatei_BackupClick();
     QCOMPARE(files.Requests.last().Title, QStringLiteral("Verzeichnis wählen..."));
     QCOMPARE(msgs.Texts(), QStringList{"Bitte wählen Sie ein anderes Verzeichnis!"});
-    QCOMPARE(BackupPath, DataPath);
+    QCOMPARE(w.Values().BackupPath, DataFolder());
 
     const QString folder = PrivateHome() + "/Sicherung";
     QDir().mkpath(folder);
@@ -528,10 +562,10 @@ private slots:
     files.Answers << folder;
     w.mDatei_BackupClick();
     QCOMPARE(msgs.Texts(), QStringList{"Die Datensicherung wurde erfolgreich abgeschlossen."});
-    const QString name = QFileInfo(DBPath).fileName();
+    const QString name = QFileInfo(w.Values().DBPath).fileName();
     const QString target = folder + "/" + name;
     QVERIFY(QFile::exists(target));
-    QCOMPARE(BackupPath, folder + "/");
+    QCOMPARE(w.Values().BackupPath, folder + "/");
 
     // Existing target: asked first; No leaves it alone.
     msgs.Clear();

@@ -30,7 +30,15 @@ private slots:
     QCOMPARE(s.BackupPath, QString());
     QCOMPARE(s.Waehrung, QStringLiteral("€"));
     QCOMPARE(s.PrinterIndex, -1);
+    QVERIFY(s.UpdateServer.isEmpty());
     QCOMPARE(ReadProgramSettings(dir.filePath("fehlt.ini"), QSize(1920, 1080), 2).PrinterIndex, 2);
+  }
+
+  void updateServerFromSettings()
+  {
+    const QString path = dir.filePath("server.ini");
+    WriteFile(path, QByteArray("[UPDATE]\nServer=http://127.0.0.1:8080/\n"));
+    QCOMPARE(ReadProgramSettings(path, QSize(1920, 1080), -1).UpdateServer, QStringLiteral("http://127.0.0.1:8080/"));
   }
 
   void storedValuesWithCorrections_data()
@@ -101,17 +109,18 @@ private slots:
 
   void viewStatesFromToday()
   {
-    InitViewStates(QDate(2025, 1, 15));
-    QCOMPARE(BuchungenEinstellungen.Ansicht, 3);
-    QCOMPARE(BuchungenEinstellungen.Von, QStringLiteral("01.01.2025"));
-    QCOMPARE(BuchungenEinstellungen.Bis, QStringLiteral("31.12.2025"));
-    QCOMPARE(BerichtEinstellungen.Zeitraum, 3);
-    QCOMPARE(AuswertungEinstellungen.Von, QStringLiteral("01.01.2025"));
-    QCOMPARE(AuswertungEinstellungen.Bis, QStringLiteral("31.01.2025"));
-    QCOMPARE(AuswertungEinstellungen.VerlaufVon, QStringLiteral("2020"));
-    QCOMPARE(AuswertungEinstellungen.VerlaufBis, QStringLiteral("2025"));
-    QVERIFY(AuswertungEinstellungen.Werte);
-    QCOMPARE(AuswertungEinstellungen.ChartMode, 1);
+    TProgramValues values;
+    InitViewStates(values, QDate(2025, 1, 15));
+    QCOMPARE(values.BuchungenEinstellungen.Ansicht, 3);
+    QCOMPARE(values.BuchungenEinstellungen.Von, QStringLiteral("01.01.2025"));
+    QCOMPARE(values.BuchungenEinstellungen.Bis, QStringLiteral("31.12.2025"));
+    QCOMPARE(values.BerichtEinstellungen.Zeitraum, 3);
+    QCOMPARE(values.AuswertungEinstellungen.Von, QStringLiteral("01.01.2025"));
+    QCOMPARE(values.AuswertungEinstellungen.Bis, QStringLiteral("31.01.2025"));
+    QCOMPARE(values.AuswertungEinstellungen.VerlaufVon, QStringLiteral("2020"));
+    QCOMPARE(values.AuswertungEinstellungen.VerlaufBis, QStringLiteral("2025"));
+    QVERIFY(values.AuswertungEinstellungen.Werte);
+    QCOMPARE(values.AuswertungEinstellungen.ChartMode, 1);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "Unit_Database.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
+#include "Unit_Func_Folders.h"
 #include "Unit_IniFile.h"
 #include "Unit_Login.h"
 #include "Unit_SQL_Utils.h"
@@ -106,16 +107,18 @@ class TestShutdown : public QObject {
     return closed;
   }
 
+  // Where the program keeps its files in the private home.
+  static QString DataFolder() { return PersonalFolder() + QStringLiteral("Tallivo/"); }
+  static QString IniFile() { return AppDataFolder() + QStringLiteral("Tallivo/Tallivo.ini"); }
+
 private slots:
   void initTestCase() { UsePrivateHome(); }
 
   void init()
   {
     // Every function starts without settings file or book, as on a first start.
-    if (!SettingsFile.isEmpty())
-      QFile::remove(SettingsFile);
-    if (!DataPath.isEmpty())
-      QFile::remove(DataPath + QStringLiteral("Mein_Vermögen.kxb"));
+    QFile::remove(IniFile());
+    QFile::remove(DataFolder() + QStringLiteral("Mein_Vermögen.kxb"));
   }
 
   void cleanup() { RemoveTerminationHandler(); }
@@ -132,7 +135,7 @@ private slots:
     TMessages msgs;
     msgs.Answers[changeQuestion] = mbYes;
     TForm_Tallivo w;
-    const QString book = DBPath;
+    const QString book = w.Values().DBPath;
     TFrame_Buchungen *frame = BookingsViewWithPendingBooking(w);
     QVERIFY(frame);
     QVERIFY(frame->Editor->FChangeDaten);
@@ -153,7 +156,7 @@ private slots:
     QVERIFY(w.Connection().IsOpen());
     QVERIFY(frame->Editor->FChangeDaten);
     QCOMPARE(frame->Editor->Edit_Betrag->text(), QStringLiteral("12,50"));
-    QVERIFY(!QFile::exists(SettingsFile));
+    QVERIFY(!QFile::exists(IniFile()));
 
     // Once the book takes writes again, the same way out asks again and saves.
     w.Connection().Exec(QStringLiteral("PRAGMA query_only = OFF"));
@@ -162,14 +165,14 @@ private slots:
     QCOMPARE(msgs.Texts.count(changeQuestion), 1);
     QCOMPARE(CountBookings(book), 1);
     if (closing)
-      QVERIFY(QFile::exists(SettingsFile));
+      QVERIFY(QFile::exists(IniFile()));
   }
 
   void destroyedViewAsksNothingAndWritesNothing()
   {
     TMessages msgs;
     TForm_Tallivo w;
-    const QString book = DBPath;
+    const QString book = w.Values().DBPath;
     QVERIFY(BookingsViewWithPendingBooking(w));
     msgs.Texts.clear();
     w.FreeActiveView();
@@ -215,7 +218,7 @@ private slots:
     QCOMPARE(result, kind == 2 ? int(mbNo) : int(QDialog::Rejected));
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Connection().IsOpen());
-    QVERIFY(QFile::exists(SettingsFile));
+    QVERIFY(QFile::exists(IniFile()));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
@@ -223,7 +226,7 @@ private slots:
   {
     TMessages msgs;
     TForm_Tallivo w;
-    const QString book = DBPath;
+    const QString book = w.Values().DBPath;
     QPointer<TFrame_Buchungen> frame = BookingsViewWithPendingBooking(w);
     QVERIFY(frame);
     w.show();
@@ -243,14 +246,14 @@ private slots:
     QVERIFY(answer);
     QCOMPARE(msgs.Texts, QStringList{changeQuestion});
     QCOMPARE(CountBookings(book), 0);
-    QVERIFY(QFile::exists(SettingsFile));
+    QVERIFY(QFile::exists(IniFile()));
   }
 
   void terminationAtThePasswordPromptEndsCleanly()
   {
     TMessages msgs;
-    { TForm_Tallivo first; }  // sets the program's folders
-    const QString book = DataPath + QStringLiteral("Geschuetzt.kxb");
+    { TForm_Tallivo first; }  // makes the program's folders
+    const QString book = DataFolder() + QStringLiteral("Geschuetzt.kxb");
     {
       Database db;
       db.Connect(book);
@@ -259,7 +262,7 @@ private slots:
       QVERIFY(SavePassword(db, QStringLiteral("Tresor"), true));
     }
     const QByteArray before = FileHash(book);
-    TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", book);
+    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", book);
     InstallTerminationHandler({});
     // The signal is raised once the prompt is up; a prompt still open long after is closed, so a
     // failure shows as a failed check rather than a hang.
@@ -285,11 +288,11 @@ private slots:
       QVERIFY(w.EndRequested());
       QVERIFY(!w.Connection().IsOpen());
       QVERIFY(!msgs.Texts.contains(QStringLiteral("Kein Zugriff auf die Datenbank!")));
-      TIniFile(SettingsFile).WriteString("TALLIVO", "DBPath", QStringLiteral("überschrieben"));
+      TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", QStringLiteral("überschrieben"));
     }
     QCOMPARE(FileHash(book), before);
     // The settings were written on the way out.
-    QCOMPARE(TIniFile(SettingsFile).ReadString("TALLIVO", "DBPath", QString()), book);
+    QCOMPARE(TIniFile(IniFile()).ReadString("TALLIVO", "DBPath", QString()), book);
   }
 
   void storedWindowIsBoundedToTheDesktop_data()
@@ -328,8 +331,8 @@ private slots:
   {
     TMessages msgs;
     { TForm_Tallivo first; }
-    TIniFile(SettingsFile).WriteInteger("WINDOW", "Width", 40000);
-    TIniFile(SettingsFile).WriteInteger("WINDOW", "Height", 700);
+    TIniFile(IniFile()).WriteInteger("WINDOW", "Width", 40000);
+    TIniFile(IniFile()).WriteInteger("WINDOW", "Height", 700);
     TForm_Tallivo w;
     const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QCOMPARE(w.width(), std::max(desktop.width(), w.minimumWidth()));

@@ -83,6 +83,14 @@ private slots:
     QCOMPARE(MakerUrl(QStringLiteral("/infos/tallivo.txt")), QStringLiteral("http://127.0.0.1:8080/infos/tallivo.txt"));
     qunsetenv("TALLIVO_SERVER");
     QVERIFY(MakerBaseUrl().startsWith(QStringLiteral("https://")));
+    // The server from the settings file, unless the environment names another.
+    SetMakerServer(QStringLiteral("http://127.0.0.1:9090//"));
+    QCOMPARE(MakerBaseUrl(), QStringLiteral("http://127.0.0.1:9090"));
+    qputenv("TALLIVO_SERVER", "http://127.0.0.1:8080");
+    QCOMPARE(MakerBaseUrl(), QStringLiteral("http://127.0.0.1:8080"));
+    qunsetenv("TALLIVO_SERVER");
+    SetMakerServer(QString());
+    QVERIFY(MakerBaseUrl().startsWith(QStringLiteral("https://")));
   }
 };
 

@@ -34,11 +34,12 @@ void Shot(QWidget *w, const QString &name)
 
 class TestFrame : public QObject {
   Q_OBJECT
+  QTemporaryDir settings;
+  TProgramValues values;
   std::unique_ptr<TTestBook> book;
   std::unique_ptr<TFrame_Buchungen> frame;
   std::unique_ptr<TMsgRecorder> msgs;
   std::unique_ptr<TFixedClock> clock;
-  QTemporaryDir settings;
 
   TBuchungenEditor *ed() { return frame->Editor; }
   TBuchungenModel *model() { return frame->Model(); }
@@ -46,7 +47,7 @@ class TestFrame : public QObject {
 
   [[nodiscard]] bool Open()
   {
-    frame = std::make_unique<TFrame_Buchungen>(nullptr);
+    frame = std::make_unique<TFrame_Buchungen>(nullptr, values);
     frame->resize(1300, 800);
     frame->show();
     QApplication::setActiveWindow(frame.get());
@@ -79,19 +80,16 @@ class TestFrame : public QObject {
   QString Db(const QString &sql) { return book->Wert(sql); }
 
 private slots:
-  void initTestCase()
-  {
-    UsePrivateHome();
-    SettingsFile = settings.filePath(QStringLiteral("Tallivo.ini"));
-  }
+  void initTestCase() { UsePrivateHome(); }
 
   void init()
   {
-    QFile::remove(SettingsFile);
+    values = TProgramValues();
+    values.SettingsFile = settings.filePath(QStringLiteral("Tallivo.ini"));
+    QFile::remove(values.SettingsFile);
+    values.BuchungenEinstellungen.Ansicht = 0;
     msgs = std::make_unique<TMsgRecorder>();
     clock = std::make_unique<TFixedClock>(QDate(2024, 6, 15));
-    BuchungenEinstellungen = TBuchungenEinstellungen();
-    BuchungenEinstellungen.Ansicht = 0;
     book = std::make_unique<TTestBook>();
     book->Kategorie("KT000001", "", 1, "Konten");
     book->Kategorie("KT000002", "KT000001", 1, "Girokonto");
@@ -376,12 +374,9 @@ private slots:
 
   void currencyUnitShownAsWritten()
   {
-    const QString before = Waehrung;
-    Waehrung = QStringLiteral("<h1>Taler</h1>");
+    values.Waehrung = QStringLiteral("<h1>Taler</h1>");
     frame.reset();
-    const bool opened = Open();
-    Waehrung = before;
-    QVERIFY(opened);
+    QVERIFY(Open());
     QLabel *label = ed()->Label_Waehrung;
     QCOMPARE(label->text(), QStringLiteral("<h1>Taler</h1>"));
     // One line of the label's font, not a heading.
@@ -588,12 +583,12 @@ private slots:
     grid()->setColumnWidth(spBeleg, 150);
     frame->Panel_Ansicht->ComboBox_Ansicht_Buchungsart->setCurrentIndex(3);
     frame.reset();
-    const TIniFile ini(SettingsFile);
+    const TIniFile ini(values.SettingsFile);
     QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte2", 0), 30);
     QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte3", 0), 20);
     QCOMPARE(ini.ReadInteger("BUCHEN", "Spalte6", 0), 65);  // hidden: the remembered width
-    QCOMPARE(BuchungenEinstellungen.Suche, QStringLiteral("Geh"));
-    QCOMPARE(BuchungenEinstellungen.Buchungsart, 3);
+    QCOMPARE(values.BuchungenEinstellungen.Suche, QStringLiteral("Geh"));
+    QCOMPARE(values.BuchungenEinstellungen.Buchungsart, 3);
     QVERIFY(Open());
     QCOMPARE(grid()->columnWidth(spText), 200);
     QCOMPARE(grid()->columnWidth(spBeleg), 150);

@@ -53,12 +53,12 @@ int RowsPerPage(TRecordingCanvas &c, int tableTop)
       return rows;
   }
 }
+const QString Euro = QStringLiteral("€");
 }  // namespace
 
 class TestPrintout : public QObject {
   Q_OBJECT
 private slots:
-  void initTestCase() { Waehrung = QStringLiteral("€"); }
 
   void titleAndTotalsPerKindFilter_data()
   {
@@ -79,7 +79,7 @@ private slots:
     QFETCH(QStringList, amountTitles);
     const TDruckTabelle grid = Grid(filter, 3);
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, filter, Summen);
+    TBuchungenDruck druck(grid, filter, Summen, Euro);
     druck.Build(c);
     QCOMPARE(c.Pages(), 1);
 
@@ -119,8 +119,8 @@ private slots:
 
   void totalThatIsNoNumberPrintsOnlyTheUnit()
   {
-    QCOMPARE(DruckSummenText(QStringLiteral("abc")), QStringLiteral(" €"));
-    QCOMPARE(DruckSummenText(QStringLiteral("-1234.5")), QStringLiteral("-1.234,50 €"));
+    QCOMPARE(DruckSummenText(QStringLiteral("abc"), Euro), QStringLiteral(" €"));
+    QCOMPARE(DruckSummenText(QStringLiteral("-1234.5"), Euro), QStringLiteral("-1.234,50 €"));
   }
 
   void pageBreakRepeatsTheTitleRow()
@@ -129,7 +129,7 @@ private slots:
     const int first = RowsPerPage(probe, TabelleSeite1);
     const TDruckTabelle grid = Grid(0, first + 5);
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, 0, Summen);
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
     druck.Build(c);
     QCOMPARE(c.Pages(), 2);
     QVERIFY(!c.Find(2, QStringLiteral("Buchungen")));
@@ -168,7 +168,7 @@ private slots:
     const int first = RowsPerPage(probe, TabelleSeite1);
     const TDruckTabelle grid = Grid(0, extra < 0 ? 1 : first + extra);
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, 0, Summen);
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
     druck.Build(c);
     QCOMPARE(c.Pages(), pages);
     QCOMPARE(c.Begun, 1);
@@ -181,7 +181,7 @@ private slots:
     QCOMPARE(text.size(), 500);
     TDruckTabelle grid = Grid(0, 1, text);
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, 0, Summen);
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
     druck.Build(c);
     const TRecordedOp *cell = nullptr;
     for (const TRecordedOp &op : c.OfKind(1, TRecordedOp::TextBox))
@@ -201,7 +201,7 @@ private slots:
     TDruckTabelle grid = Grid(0, 2);
     grid.Widths[spKategorie] = 1100;  // 275 mm
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, 0, Summen);
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
     druck.Build(c);
     QVERIFY(c.Find(1, QStringLiteral("Buchungstext")));
     QVERIFY(!c.Find(1, QStringLiteral("Kategorie")));
@@ -210,7 +210,7 @@ private slots:
     // A widened column that still fits is printed wider in proportion.
     grid.Widths[spKategorie] = 400;
     TRecordingCanvas wide;
-    TBuchungenDruck druck2(grid, 0, Summen);
+    TBuchungenDruck druck2(grid, 0, Summen, Euro);
     druck2.Build(wide);
     const TRecordedOp *kat = wide.Find(1, QStringLiteral("Kategorie"));
     QVERIFY(kat);
@@ -224,7 +224,7 @@ private slots:
     const int later = RowsPerPage(probe, TabelleFolge);
     const TDruckTabelle grid = Grid(0, first + later + 2);
     TRecordingCanvas c;
-    TBuchungenDruck druck(grid, 0, Summen);
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
     druck.Build(c);
     QCOMPARE(c.Pages(), 3);
     const TRecordedOp *number = c.Find(3, QStringLiteral("Seite 3"));

@@ -61,14 +61,17 @@ private slots:
     QString error;
     QVERIFY2(FCups.Start(&error), qPrintable(error));
     UsePrivateHome();
-    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
-    Waehrung = QStringLiteral("€");
   }
   void cleanupTestCase() { FCups.Stop(); }
+  void init()
+  {
+    values = TProgramValues();
+    values.SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
+  }
   void cleanup()
   {
     SetPrinterListHandler(nullptr);
-    QFile::remove(SettingsFile);
+    QFile::remove(values.SettingsFile);
   }
 
   void printerChoiceProposesAndStores_data()
@@ -85,9 +88,9 @@ private slots:
     QFETCH(int, proposed);
     UsePrinters({"Laser", "Tinte", "PDF"});
     TMsgRecorder msgs;
-    PrinterIndex = stored;
+    values.PrinterIndex = stored;
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
       QCOMPARE(dlg.windowTitle(), QStringLiteral("Drucken"));
       QCOMPARE(dlg.Label_Title->text(), QStringLiteral("Buchungen drucken"));
       QCOMPARE(dlg.ComboBox_Printer->count(), 3);
@@ -96,12 +99,12 @@ private slots:
       dlg.Button_Cancel->click();
       QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
-    QCOMPARE(PrinterIndex, stored);
-    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+    QCOMPARE(values.PrinterIndex, stored);
+    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
     dlg.ComboBox_Printer->setCurrentIndex(2);
     dlg.Button_Print->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
-    QCOMPARE(PrinterIndex, 2);
+    QCOMPARE(values.PrinterIndex, 2);
     QVERIFY(msgs.Messages.isEmpty());
   }
 
@@ -109,20 +112,20 @@ private slots:
   {
     UsePrinters({});
     TMsgRecorder msgs;
-    PrinterIndex = 0;
+    values.PrinterIndex = 0;
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
       QCOMPARE(msgs.Messages.size(), 1);
       QVERIFY(msgs.Messages.first().Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")));
       QCOMPARE(dlg.ComboBox_Printer->count(), 0);
       dlg.Timer1Timer();
       QVERIFY(!dlg.Button_Setup->isEnabled());
       dlg.Button_Print->click();
-      QCOMPARE(PrinterIndex, -1);
+      QCOMPARE(values.PrinterIndex, -1);
     }
     msgs.Clear();
     const TDruckTabelle grid = Grid(5);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
     QCOMPARE(msgs.Messages.size(), 1);
     QVERIFY(msgs.Messages.first().Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")));
     QCOMPARE(dlg.VGradPanel_Status_Printer->Caption(), QStringLiteral("Drucker: [Unbekannt]"));
@@ -146,8 +149,8 @@ private slots:
     const QString queue = QStringLiteral("Tallivo_Einstellungen");
     QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
     SetPrinterListHandler(nullptr);
-    PrinterIndex = PrinterNames().indexOf(queue);
-    QVERIFY(PrinterIndex >= 0);
+    values.PrinterIndex = PrinterNames().indexOf(queue);
+    QVERIFY(values.PrinterIndex >= 0);
     int shown = 0;
     TDLG_Printer::SetupHandler = [&shown](QWidget *, QPrinter *printer) {
       ++shown;
@@ -155,7 +158,7 @@ private slots:
       return true;
     };
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"));
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
       dlg.Button_SetupClick();
       dlg.Button_Cancel->click();
     }
@@ -164,7 +167,7 @@ private slots:
     // The next printout takes the paper from that printer, turned by the caller to landscape.
     const TDruckTabelle grid = Grid(3);
     TMsgRecorder msgs;
-    TDLG_Preview preview(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview preview(nullptr, values, &grid, 0, "1", "2", "3", "4");
     QCOMPARE(preview.Surface->Document().PaperSize(), QSize(21000, 14800));
     QCOMPARE(PrinterObject(queue)->pageLayout().orientation(), QPageLayout::Portrait);
     FCups.RemoveQueue(queue);
@@ -189,7 +192,7 @@ private slots:
     QFETCH(bool, exists);
     QFETCH(int, answer);
     UsePrinters({"Laser"});
-    PrinterIndex = 0;
+    values.PrinterIndex = 0;
     QTemporaryDir dir;
     const QByteArray old("alter Inhalt");
     if (exists) {
@@ -198,7 +201,7 @@ private slots:
       f.write(old);
     }
     const TDruckTabelle grid = Grid(3);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
     TMsgRecorder msgs;
     if (answer)
       msgs.Answers << TMsgButton(answer);
@@ -235,7 +238,7 @@ private slots:
     UsePrinters({});
     TMsgRecorder msgs;
     {
-      const TIniFile ini(SettingsFile);
+      const TIniFile ini(values.SettingsFile);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), -40);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Top"), 30);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 900);
@@ -244,7 +247,7 @@ private slots:
     QList<int> help;
     SetHelpHandler([&help](int c) { help << c; });
     const TDruckTabelle grid = Grid(2);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
     QCOMPARE(dlg.geometry(), QRect(0, 30, 900, 650));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -254,7 +257,7 @@ private slots:
     dlg.setGeometry(50, 60, 700, 550);
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
-    const TIniFile ini(SettingsFile);
+    const TIniFile ini(values.SettingsFile);
     QCOMPARE(ini.ReadBool(QStringLiteral("PREVIEW"), QStringLiteral("Maximized"), true), false);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 700);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 0), 50);
@@ -265,14 +268,14 @@ private slots:
     UsePrinters({});
     TMsgRecorder msgs;
     {
-      const TIniFile ini(SettingsFile);
+      const TIniFile ini(values.SettingsFile);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 90000);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Top"), 30);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 40000);
       ini.WriteInteger(QStringLiteral("PREVIEW"), QStringLiteral("Height"), 40000);
     }
     const TDruckTabelle grid = Grid(2);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY2(area.contains(dlg.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(dlg.x()).arg(dlg.y()).arg(dlg.width()).arg(dlg.height())));
   }
@@ -280,9 +283,9 @@ private slots:
   void vanishedPrinterGivesAClearMessage()
   {
     UsePrinters({"Verschwunden"});
-    PrinterIndex = 0;
+    values.PrinterIndex = 0;
     const TDruckTabelle grid = Grid(2);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1", "2", "3", "4");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
     TMsgRecorder msgs;
     AnswerPrinterDialog(true);
     dlg.tb_PrintClick();
@@ -301,10 +304,10 @@ private slots:
     SetPrinterListHandler(nullptr);
     const QString queue = QStringLiteral("Tallivo_PDF");
     QVERIFY2(cups.AddQueue(queue), qPrintable(cups.Log()));
-    PrinterIndex = 0;
+    values.PrinterIndex = 0;
     TMsgRecorder msgs;
     const TDruckTabelle grid = Grid(60);
-    TDLG_Preview dlg(nullptr, &grid, 0, "1299.5", "250", "0", "80");
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1299.5", "250", "0", "80");
     QCOMPARE(dlg.VGradPanel_Status_Printer->Caption(), QStringLiteral("Drucker: ") + queue);
     QVERIFY(dlg.tb_Print->isEnabled());
     const int pages = dlg.Surface->Pages();
@@ -340,6 +343,7 @@ private slots:
 
 private:
   TTestCups FCups;
+  TProgramValues values;
 };
 
 QTEST_MAIN(TestPrintoutDialogs)

@@ -49,6 +49,17 @@ void FillBook(TTestBook &book)
   book.Dokument("DK000001", "KT000001");
   book.Dokument("DK000002", "KT000002");
 }
+QString SettingsFilePath()
+{
+  return PrivateHome() + QStringLiteral("/Tallivo.ini");
+}
+
+TProgramValues ViewValues()
+{
+  TProgramValues values;
+  values.SettingsFile = SettingsFilePath();
+  return values;
+}
 }  // namespace
 
 class TestView : public QObject {
@@ -56,7 +67,8 @@ class TestView : public QObject {
 
   struct TView {
     TTestBook Book;
-    TFrame_Kategorien Frame{nullptr};
+    TProgramValues Values = ViewValues();
+    TFrame_Kategorien Frame{nullptr, Values};
     TView()
     {
       FillBook(Book);
@@ -67,11 +79,7 @@ class TestView : public QObject {
   };
 
 private slots:
-  void initTestCase()
-  {
-    UsePrivateHome();
-    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
-  }
+  void initTestCase() { UsePrivateHome(); }
 
   void kindTabs_data()
   {
@@ -115,6 +123,12 @@ private slots:
     QCOMPARE(v.Frame.GetAktuelleKategorieID(), QStringLiteral("KT000002"));
     QCOMPARE(v.Frame.Panel_Details->Label_KategorieName->text(), QStringLiteral("Immobilien:Garage"));
     QCOMPARE(v.Frame.Panel_Details->Label_Gesamtwert->text(), QStringLiteral("Aktueller Gesamtwert: 234,50 €"));
+    // The currency unit is the one current when details are shown (the settings may change it meanwhile).
+    v.Values.Waehrung = QStringLiteral("sfr");
+    v.Frame.WaehleKategorie("KT000001");
+    QCOMPARE(v.Frame.Panel_Details->Label_Gesamtwert->text(), QStringLiteral("Aktueller Gesamtwert: 1.234,50 sfr"));
+    v.Values.Waehrung = QStringLiteral("€");
+    v.Frame.WaehleKategorie("KT000002");
     QCOMPARE(v.Frame.Panel_Details->Label_Beschreibung->text(), QStringLiteral("Stellplatz 14"));
     QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->ItemCount(), 1);
 
@@ -367,9 +381,9 @@ private slots:
   {
     QFETCH(QString, stored);
     QFETCH(int, width);
-    QFile::remove(SettingsFile);
+    QFile::remove(SettingsFilePath());
     if (!stored.isEmpty())
-      TIniFile(SettingsFile).WriteString("SPLITTER", "Kategorien", stored);
+      TIniFile(SettingsFilePath()).WriteString("SPLITTER", "Kategorien", stored);
     {
       TView v;
       v.Frame.show();
@@ -378,19 +392,19 @@ private slots:
       v.Frame.Splitter_Kategorien->setSizes({350, 645});
       QCOMPARE(v.Frame.Panel_Kategorien->width(), 350);
     }
-    QCOMPARE(TIniFile(SettingsFile).ReadInteger("SPLITTER", "Kategorien", 0), 350);
+    QCOMPARE(TIniFile(SettingsFilePath()).ReadInteger("SPLITTER", "Kategorien", 0), 350);
   }
 
   void narrowStoredWidthIsWrittenBackAsRead()
   {
-    TIniFile(SettingsFile).WriteString("SPLITTER", "Kategorien", "220");
+    TIniFile(SettingsFilePath()).WriteString("SPLITTER", "Kategorien", "220");
     {
       TView v;
       v.Frame.show();
       QVERIFY(QTest::qWaitForWindowExposed(&v.Frame));
       QCOMPARE(v.Frame.Panel_Kategorien->width(), 220);
     }
-    QCOMPARE(TIniFile(SettingsFile).ReadInteger("SPLITTER", "Kategorien", 0), 220);
+    QCOMPARE(TIniFile(SettingsFilePath()).ReadInteger("SPLITTER", "Kategorien", 0), 220);
     // Once the user takes the splitter, it leaves the tree at least 300 pixels.
     {
       TView v;
@@ -401,7 +415,7 @@ private slots:
       QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->rect().center());
       QCOMPARE(v.Frame.Panel_Kategorien->width(), 300);
     }
-    QCOMPARE(TIniFile(SettingsFile).ReadInteger("SPLITTER", "Kategorien", 0), 300);
+    QCOMPARE(TIniFile(SettingsFilePath()).ReadInteger("SPLITTER", "Kategorien", 0), 300);
   }
 };
 

@@ -72,6 +72,18 @@ struct TShellCalls {
   }
   ~TShellCalls() { SetShellHandler(TShellHandler()); }
 };
+QString DocumentsFolder()
+{
+  return PrivateHome() + QStringLiteral("/Dokumente/");
+}
+
+TProgramValues ViewValues()
+{
+  TProgramValues values;
+  values.SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
+  values.DocumentsPath = DocumentsFolder();
+  return values;
+}
 }  // namespace
 
 // Pictures and documents in the categories view, with the viewer and the document dialog.
@@ -80,7 +92,8 @@ class TestViewMedia : public QObject {
 
   struct TView {
     TTestBook Book;
-    TFrame_Kategorien Frame{nullptr};
+    TProgramValues Values = ViewValues();
+    TFrame_Kategorien Frame{nullptr, Values};
     TView()
     {
       Book.Kategorie("KT000001", "", 1, "Immobilien");
@@ -93,12 +106,7 @@ class TestViewMedia : public QObject {
   };
 
 private slots:
-  void initTestCase()
-  {
-    UsePrivateHome();
-    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
-    DocumentsPath = PrivateHome() + QStringLiteral("/Dokumente/");
-  }
+  void initTestCase() { UsePrivateHome(); }
 
   void addedPicturesFormTheStrip()
   {
@@ -348,7 +356,7 @@ private slots:
       v.Frame.Panel_Dokumente->ListView_Dokumente->setCurrentItem(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(row));
       QTest::keyClick(v.Frame.Panel_Dokumente->ListView_Dokumente, Qt::Key_Return);
     }
-    const QString copy = QDir(DocumentsPath).filePath("Police.pdf");
+    const QString copy = QDir(DocumentsFolder()).filePath("Police.pdf");
     QCOMPARE(shell.Calls, (QStringList{"open " + copy, "open " + linked}));
     QFile f(copy);
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -357,7 +365,7 @@ private slots:
     QCOMPARE(msgs.Messages.at(0).DlgType, mtInformation);
 
     v.Frame.Panel_Dokumente->TB_Dokumente_ExploreClick();
-    QCOMPARE(shell.Calls.last(), "explore " + DocumentsPath);
+    QCOMPARE(shell.Calls.last(), "explore " + DocumentsFolder());
   }
 
   void openingSaysWhatFailed_data()
@@ -411,7 +419,7 @@ private slots:
     WriteFile(QDir(linked).filePath("Brief.pdf"), "verknuepfte Datei");
     const auto place = [&](QString text) { return text.replace("LINKED", linked); };
     if (!imWeg.isEmpty())
-      QVERIFY(QDir().mkpath(QDir(DocumentsPath).filePath(imWeg)));
+      QVERIFY(QDir().mkpath(QDir(DocumentsFolder()).filePath(imWeg)));
     v.Book.Dokument("DK000001", "KT000001", place(datei), kopie ? QVariant(QByteArray("gespeicherte Kopie")) : QVariant());
     v.Frame.Panel_Dokumente->LadeDokumente();
     v.Frame.Panel_Dokumente->ListView_Dokumente->setCurrentItem(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(0));
@@ -425,7 +433,7 @@ private slots:
       expectedCalls << place(call);
     QCOMPARE(shell.Calls, expectedCalls);
     if (!imWeg.isEmpty())
-      QVERIFY(QFileInfo(QDir(DocumentsPath).filePath(imWeg)).isDir());
+      QVERIFY(QFileInfo(QDir(DocumentsFolder()).filePath(imWeg)).isDir());
   }
 
   void deletingDocuments()

@@ -35,13 +35,18 @@ void FillBook(TTestBook &b)
   b.Buchung(QStringLiteral("BU000004"), QStringLiteral("KT000004"), QStringLiteral("2025-04-01"), 3, QStringLiteral("d"), QStringLiteral("2000"));
 }
 
-void ResetSettings()
+// The values as at start, with the given evaluation last shown.
+TProgramValues StartValues(int mode)
 {
-  AuswertungEinstellungen = TAuswertungEinstellungen();
-  AuswertungEinstellungen.Von = QStringLiteral("01.03.2025");
-  AuswertungEinstellungen.Bis = QStringLiteral("31.03.2025");
-  AuswertungEinstellungen.VerlaufVon = QStringLiteral("2020");
-  AuswertungEinstellungen.VerlaufBis = QStringLiteral("2025");
+  TProgramValues v;
+  v.SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
+  TAuswertungEinstellungen &e = v.AuswertungEinstellungen;
+  e.Von = QStringLiteral("01.03.2025");
+  e.Bis = QStringLiteral("31.03.2025");
+  e.VerlaufVon = QStringLiteral("2020");
+  e.VerlaufBis = QStringLiteral("2025");
+  e.ChartMode = mode;
+  return v;
 }
 
 QModelIndex Node(TFrame_Auswertung &f, const QString &group, const QString &text = QString())
@@ -65,12 +70,8 @@ struct TSetup {
   TFixedPrinters none;
   TMsgRecorder msgs;
   TTestBook b;
-  explicit TSetup(int mode = 1)
-  {
-    ResetSettings();
-    AuswertungEinstellungen.ChartMode = mode;
-    FillBook(b);
-  }
+  TProgramValues Values;
+  explicit TSetup(int mode = 1) : Values(StartValues(mode)) { FillBook(b); }
   // The view as the main window makes it: created, given the book, loaded.
   void Open(TFrame_Auswertung &f, bool shown = false)
   {
@@ -105,7 +106,6 @@ private slots:
   {
     UsePrivateHome();
     ApplyFormatSettings();
-    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
   }
 
   void walksTheEvaluations_data()
@@ -141,7 +141,7 @@ private slots:
     QFETCH(QStringList, slices);
     QFETCH(QString, foot);
     TSetup s;
-    TFrame_Auswertung f(nullptr);
+    TFrame_Auswertung f(nullptr, s.Values);
     s.Open(f);
     QCOMPARE(f.FChartMode, 1);  // the first visit draws the totals of all kinds
     f.TreeView_Charts->setCurrentIndex(Node(f, group, node));
@@ -172,7 +172,7 @@ private slots:
     TSetup s;
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     {
-      TFrame_Auswertung f(nullptr);
+      TFrame_Auswertung f(nullptr, s.Values);
       s.Open(f);
       f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Kategorien")));
       QCOMPARE(f.FChartMode, -1);
@@ -186,8 +186,8 @@ private slots:
       QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
       QVERIFY(s.msgs.Messages.isEmpty());
     }
-    QCOMPARE(AuswertungEinstellungen.ChartMode, -1);
-    TFrame_Auswertung again(nullptr);
+    QCOMPARE(s.Values.AuswertungEinstellungen.ChartMode, -1);
+    TFrame_Auswertung again(nullptr, s.Values);
     s.Open(again);
     QVERIFY(!again.TreeView_Charts->currentIndex().isValid());
     QCOMPARE(again.VCap_Chart->Caption(), QStringLiteral("Auswertung"));
@@ -197,9 +197,9 @@ private slots:
   void optionsSurviveTheView()
   {
     TSetup s;
-    TIniFile(SettingsFile).WriteInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 650);
+    TIniFile(s.Values.SettingsFile).WriteInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 650);
     {
-      TFrame_Auswertung f(nullptr);
+      TFrame_Auswertung f(nullptr, s.Values);
       s.Open(f, true);
       QCOMPARE(f.Panel_Charts_Liste->width(), 200);  // out of range: 200
       TAuswertungZeitraumPanel *p = f.Panel_Ansicht_Zeitraum;
@@ -230,15 +230,15 @@ private slots:
       f.Panel_Ansicht_Verlauf->CheckBox_Verlauf_Werte->Click();
       f.Splitter_Charts->setSizes({320, 680});
     }
-    const TAuswertungEinstellungen &e = AuswertungEinstellungen;
+    const TAuswertungEinstellungen &e = s.Values.AuswertungEinstellungen;
     QVERIFY(e.Zeitraum);
     QCOMPARE(e.Von, QStringLiteral("15.04.2025"));
     QCOMPARE(e.Bis, QStringLiteral("15.05.2025"));
     QCOMPARE(e.ChartMode, 9);
     QVERIFY(!e.Werte);
-    QCOMPARE(TIniFile(SettingsFile).ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 0), 320);
+    QCOMPARE(TIniFile(s.Values.SettingsFile).ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 0), 320);
 
-    TFrame_Auswertung again(nullptr);
+    TFrame_Auswertung again(nullptr, s.Values);
     s.Open(again);
     QCOMPARE(again.FChartMode, 9);
     QVERIFY(again.Panel_Ansicht_Zeitraum->CheckBox_Zeitraum->Checked());
@@ -251,7 +251,7 @@ private slots:
   void historyYearsAndMarks()
   {
     TSetup s(8);
-    TFrame_Auswertung f(nullptr);
+    TFrame_Auswertung f(nullptr, s.Values);
     s.Open(f);
     TAuswertungVerlaufPanel *p = f.Panel_Ansicht_Verlauf;
     QVERIFY(!p->Edit_Verlauf_Von->isEnabled());
@@ -293,7 +293,7 @@ private slots:
     QFETCH(QColor, first);
     QFETCH(QColor, second);
     TSetup s(mode);
-    TFrame_Auswertung f(nullptr);
+    TFrame_Auswertung f(nullptr, s.Values);
     s.Open(f, true);
     // A click on the tree's empty space keeps the evaluation selected.
     QTest::mouseClick(f.TreeView_Charts->viewport(), Qt::LeftButton, {}, QPoint(20, f.TreeView_Charts->viewport()->height() - 5));
@@ -325,7 +325,7 @@ private slots:
   {
     TSetup s;
     TMsgRecorder &msgs = s.msgs;
-    TFrame_Auswertung f(nullptr);
+    TFrame_Auswertung f(nullptr, s.Values);
     s.Open(f);
     QVERIFY(f.TB_Chart_Copy->isEnabled());
     s.b.Db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));

@@ -27,7 +27,6 @@ private slots:
     QVERIFY2(FCups.Start(&error), qPrintable(error));
     UsePrivateHome();
     ApplyFormatSettings();
-    SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
   }
   void cleanupTestCase() { FCups.Stop(); }
 
@@ -36,15 +35,16 @@ private slots:
     SetPrinterListHandler(nullptr);
     const QString queue = QStringLiteral("Tallivo_Auswertung");
     QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
-    PrinterIndex = 0;
-    AuswertungEinstellungen = TAuswertungEinstellungen();
-    AuswertungEinstellungen.ChartMode = 4;
+    TProgramValues values;
+    values.SettingsFile = PrivateHome() + QStringLiteral("/Tallivo.ini");
+    values.PrinterIndex = 0;
+    values.AuswertungEinstellungen.ChartMode = 4;
     TMsgRecorder msgs;
     TTestBook b;
     b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Konten"));
     b.Kategorie(QStringLiteral("KT000002"), QStringLiteral("KT000001"), 1, QStringLiteral("Girokonto"));
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
-    TFrame_Auswertung f(nullptr);
+    TFrame_Auswertung f(nullptr, values);
     f.resize(900, 600);
     f.FSQLConnection = &b.Db;
     f.LadeAuswertung();

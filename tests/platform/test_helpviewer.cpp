@@ -56,7 +56,7 @@ private slots:
   void initTestCase()
   {
     UsePrivateHome();
-    HelpFile = HelpFilePath();
+    SetHelpViewerFile(HelpFilePath());
     InstallHelpViewer();
   }
   void cleanup() { delete ActiveHelpViewer(); }

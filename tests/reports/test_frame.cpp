@@ -35,11 +35,13 @@ void FillBook(TTestBook &b)
   b.Buchung(QStringLiteral("BU000002"), QStringLiteral("KT000003"), QStringLiteral("2025-03-01"), 4, QStringLiteral("b"), QStringLiteral("700"));
 }
 
-void ResetSettings()
+// The values as at start: the report of 2025.
+TProgramValues StartValues()
 {
-  BerichtEinstellungen = TBerichtEinstellungen();
-  BerichtEinstellungen.Von = QStringLiteral("01.01.2025");
-  BerichtEinstellungen.Bis = QStringLiteral("31.12.2025");
+  TProgramValues v;
+  v.BerichtEinstellungen.Von = QStringLiteral("01.01.2025");
+  v.BerichtEinstellungen.Bis = QStringLiteral("31.12.2025");
+  return v;
 }
 }  // namespace
 
@@ -54,13 +56,13 @@ private slots:
 
   void buildsAndKeepsOptions()
   {
-    ResetSettings();
+    TProgramValues values = StartValues();
     TFixedPrinters none;
     TFixedClock clock(QDate(2025, 6, 1));
     TTestBook b;
     FillBook(b);
     {
-      TFrame_Berichte f(nullptr);
+      TFrame_Berichte f(nullptr, values);
       f.FSQLConnection = &b.Db;
       f.LadeBericht();
       QCOMPARE(f.Surface->Pages(), 1);
@@ -82,12 +84,12 @@ private slots:
       vom->FinishTyping();  // the pause after the last key
       QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
     }
-    QCOMPARE(BerichtEinstellungen.Buchungsart, 3);
-    QCOMPARE(BerichtEinstellungen.Zeitraum, 5);
-    QCOMPARE(BerichtEinstellungen.Von, QStringLiteral("15.02.2026"));
-    QCOMPARE(BerichtEinstellungen.Bis, QStringLiteral("15.03.2026"));
+    QCOMPARE(values.BerichtEinstellungen.Buchungsart, 3);
+    QCOMPARE(values.BerichtEinstellungen.Zeitraum, 5);
+    QCOMPARE(values.BerichtEinstellungen.Von, QStringLiteral("15.02.2026"));
+    QCOMPARE(values.BerichtEinstellungen.Bis, QStringLiteral("15.03.2026"));
 
-    TFrame_Berichte again(nullptr);
+    TFrame_Berichte again(nullptr, values);
     QCOMPARE(again.Panel_Optionen->ComboBox_Buchungsart->currentIndex(), 3);
     QCOMPARE(again.Panel_Optionen->ComboBox_Zeitraum->currentIndex(), 5);
     QCOMPARE(again.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
@@ -95,12 +97,12 @@ private slots:
 
   void savesPdfAndAsksBeforeReplacing()
   {
-    ResetSettings();
+    TProgramValues values = StartValues();
     TFixedPrinters none;
     TFixedClock clock(QDate(2025, 6, 1));
     TTestBook b;
     FillBook(b);
-    TFrame_Berichte f(nullptr);
+    TFrame_Berichte f(nullptr, values);
     f.FSQLConnection = &b.Db;
     f.LadeBericht();
 
@@ -131,11 +133,11 @@ private slots:
 
   void failedQueryLeavesViewUsable()
   {
-    ResetSettings();
+    TProgramValues values = StartValues();
     TFixedPrinters none;
     TTestBook b;
     FillBook(b);
-    TFrame_Berichte f(nullptr);
+    TFrame_Berichte f(nullptr, values);
     f.FSQLConnection = &b.Db;
     f.LadeBericht();
     b.Db.Exec(QStringLiteral("DROP TABLE tab_buchungen"));
