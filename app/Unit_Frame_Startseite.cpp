@@ -9,7 +9,9 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -21,6 +23,19 @@ QFrame *Rule(QWidget *parent)
   rule->setFixedHeight(3);
   rule->setStyleSheet(QStringLiteral("border: none; border-top: 2px solid #7EA2CE; border-bottom: 1px solid #FFFFFF;"));
   return rule;
+}
+
+// The start picture drawn straight from its drawing; the icon machinery would load a plugin first.
+QPixmap StartBild(qreal ratio)
+{
+  QSvgRenderer svg(QStringLiteral(":/startseite.svg"));
+  QImage image(QSize(440, 360) * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.render(&painter);
+  painter.end();
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(image);
 }
 }  // namespace
 
@@ -34,7 +49,7 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner) : TViewFrame(AOwner)
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(24, 24, 0, 24);
   Image_Start = new QLabel(this);
-  Image_Start->setPixmap(QIcon(QStringLiteral(":/startseite.svg")).pixmap(QSize(440, 360)));
+  Image_Start->setPixmap(StartBild(devicePixelRatioF()));
   Image_Start->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(Image_Start, 1, Qt::AlignLeft | Qt::AlignTop);
 
