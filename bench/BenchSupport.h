@@ -4,11 +4,24 @@
 #include "Unit_Database.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QList>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
 #include <sqlite3.h>
+
+// The resident memory of this process in KB, or -1 where the system does not tell.
+inline long RssKb()
+{
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly))
+    return -1;
+  for (const QByteArray &line : f.readAll().split('\n'))
+    if (line.startsWith("VmRSS:"))
+      return line.mid(6).trimmed().split(' ').first().toLong();
+  return -1;
+}
 
 inline double Median(QList<double> v)
 {

@@ -48,17 +48,6 @@ void StepKategorien(Database &db)
   }
 }
 
-long RssKb()
-{
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly))
-    return -1;
-  for (const QByteArray &line : f.readAll().split('\n'))
-    if (line.startsWith("VmRSS:"))
-      return line.mid(6).trimmed().split(' ').first().toLong();
-  return -1;
-}
-
 void Generate(Database &db)
 {
   Transaction t(db);
