@@ -108,9 +108,9 @@ void TDLG_Liste::Button_AddClick()
   for (const QString &e : Eintraege())
     if (e.compare(text, Qt::CaseInsensitive) == 0)
       return;
-  const int selected = ListBox_Liste->currentRow();
+  // Appending changes neither the current entry nor the selection; setting the current row again
+  // would select an entry that was only current.
   ListBox_Liste->addItem(text);
-  ListBox_Liste->setCurrentRow(selected);
 }
 
 int TDLG_Liste::GewaehlterEintrag() const

@@ -407,6 +407,12 @@ void TBuchungenEditor::Button_Buchung_PasteClick()
   FChangeDaten = true;
 }
 
+void TBuchungenEditor::KopieVerwerfen()
+{
+  FBuchungClipData = TBuchungClipData();
+  Button_Buchung_Paste->setEnabled(false);
+}
+
 void TBuchungenEditor::Button_Buchungstext_ListeClick()
 {
   const TKategorieArt art = GewaehlteArt();

@@ -63,6 +63,8 @@ public:
   void Button_Buchung_DeleteClick();
   void Button_Buchung_CopyClick();
   void Button_Buchung_PasteClick();
+  // Forgets a copied booking: its kind and category positions mean nothing in another book.
+  void KopieVerwerfen();
   void Button_Buchungstext_ListeClick();
 
   bool FChangeDaten = false;

@@ -68,6 +68,8 @@ void TFrame_Buchungen::LadeBuchungen()
     AuswahlSetzen(FModel->EntryRow());
     return;
   }
+  if (FSQLConnection->Path() != FGeladenerPfad)
+    Editor->KopieVerwerfen();
   FGeladenerPfad = FSQLConnection->Path();
   try {
     const QScopedValueRollback<bool> lock(FChangeLocked, true);

@@ -51,6 +51,13 @@ private slots:
     QCOMPARE(dlg.Eintraege(), (QStringList{"Miete", "Strom", "  Wasser"}));
     QCOMPARE(input.Requests.first().Caption, QStringLiteral("Hinzufügen"));
     QCOMPARE(input.Requests.first().Prompt, QStringLiteral("Neuer Eintrag:"));
+    // The list's first focus makes its first entry current without selecting it; adding keeps it unselected.
+    dlg.ListBox_Liste->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    input.Answers << "Gas";
+    dlg.Button_AddClick();
+    QCOMPARE(dlg.GewaehlterEintrag(), -1);
+    QVERIFY(dlg.ListBox_Liste->selectedItems().isEmpty());
+    delete dlg.ListBox_Liste->takeItem(3);
 
     dlg.ListBox_Liste->setCurrentRow(0);
     dlg.Timer1Timer();

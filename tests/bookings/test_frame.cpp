@@ -221,6 +221,26 @@ private slots:
     QVERIFY(ed()->Button_Buchung_Save->isEnabled());
   }
 
+  void copiedBookingStaysWithItsBook()
+  {
+    Click(1);
+    QVERIFY(Press(ed()->Button_Buchung_Copy));
+    // Another book, as the main window opens it: the same view loads its lists and bookings anew.
+    TTestBook other;
+    other.Kategorie("KT000001", "", 4, "Auto");
+    other.Kategorie("KT000002", "", 4, "Bahn");
+    frame->FSQLConnection = &other.Db;
+    frame->LadeBuchungsListen();
+    frame->LadeBuchungen();
+    frame->Timer1Timer();
+    // Its category positions would name another category there; the copy is gone.
+    QVERIFY(!Press(ed()->Button_Buchung_Paste));
+    QVERIFY(!ed()->FChangeDaten);
+    frame->FSQLConnection = &book->Db;
+    frame->LadeBuchungsListen();
+    frame->LadeBuchungen();
+  }
+
   void changeQuestionBeforeMoving_data()
   {
     QTest::addColumn<int>("answer");
