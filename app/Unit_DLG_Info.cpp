@@ -1,5 +1,6 @@
 #include "Unit_DLG_Info.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWLinkLabel.h"
 #include "KSWMailLabel.h"
 #include "KSWUrlLabel.h"
@@ -17,6 +18,7 @@
 TDLG_Info::TDLG_Info(QWidget *AOwner) : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
 {
   setFixedSize(600, 400);
+  CenterOnScreen(this);
   auto label = [this](const QString &text, int x, int y, int w, int h) {
     auto *l = new QLabel(text, this);
     l->setGeometry(x, y, w, h);

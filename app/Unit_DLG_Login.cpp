@@ -1,5 +1,6 @@
 #include "Unit_DLG_Login.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
@@ -16,6 +17,7 @@ TDLG_Login::TDLG_Login(QWidget *AOwner, Database *aSQLConnection)
 {
   setWindowTitle(QStringLiteral("Tallivo"));
   setFixedSize(401, 273);
+  CenterOnScreen(this);
   Panel_Titel = new TDialogTitle(QStringLiteral("Passwortgeschütztes Vermögensbuch"), this);
   Panel_Titel->setGeometry(0, 0, 401, 57);
   Label1 = new QLabel(QStringLiteral("Bitte geben Sie das Passwort ein, um die Datenbank zu öffnen."), this);

@@ -1,5 +1,6 @@
 #include "Unit_DLG_Logindaten.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
@@ -17,6 +18,7 @@ TDLG_Logindaten::TDLG_Logindaten(QWidget *AOwner, Database *aSQLConnection)
 {
   setWindowTitle(QStringLiteral("Passwortschutz"));
   setFixedSize(401, 305);
+  CenterOnScreen(this);
   Panel_Titel = new TDialogTitle(QStringLiteral("Passwortschutz einrichten"), this);
   Panel_Titel->setGeometry(0, 0, 401, 57);
   Edit_Passwort = new TKSWDsgLabeledEdit(this);

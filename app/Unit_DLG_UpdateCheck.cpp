@@ -1,5 +1,6 @@
 #include "Unit_DLG_UpdateCheck.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgMemo.h"
 #include "KSW_HttpFetch.h"
 #include "KSW_Shell.h"
@@ -22,6 +23,7 @@ TDLG_UpdateCheck::TDLG_UpdateCheck(QWidget *AOwner, bool &AUpdateOK, bool &ADisc
 {
   setWindowTitle(QStringLiteral("Update-Check"));
   setFixedSize(457, 425);
+  CenterOnScreen(this);
   Panel_Titel = new TDialogTitle(QStringLiteral("Auf neue Version prüfen"), this);
   Panel_Titel->setGeometry(0, 0, 457, 57);
   Label_AppVersion = new QLabel(QStringLiteral("Installierte Version: ") + AppVersionText(), this);

@@ -1,10 +1,10 @@
 #include "Unit_DLG_Printer.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgComboBox.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "Unit_Func_Folders.h"
-#include "Unit_Var.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -111,8 +110,7 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerI
   Button_Setup->setEnabled(ComboBox_Printer->currentIndex() >= 0);
   adjustSize();
   setFixedSize(sizeHint());
-  if (const QScreen *screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CenterOnScreen(this);
   connect(&Timer1, &QTimer::timeout, this, &TDLG_Printer::Timer1Timer);
   Timer1.start(300);
 }

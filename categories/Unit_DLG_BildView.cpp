@@ -1,5 +1,6 @@
 #include "Unit_DLG_BildView.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgEdit.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
@@ -10,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 void Fill(QWidget *w, const QColor &color)
@@ -29,6 +29,7 @@ TDLG_BildView::TDLG_BildView(QWidget *AOwner, Database *aSQLConnection, const QS
   setWindowTitle(QStringLiteral("Bildbetrachter"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(550, 600);
+  CenterOnScreen(this);
   Fill(this, QColor(160, 173, 188));
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
@@ -77,14 +78,6 @@ void TDLG_BildView::SpeichereBeschreibung()
   if (FBildID.isEmpty())
     return;
   SpeichereBildBeschreibung(*FSQLConnection, FBildID, Edit_Beschreibung->text());
-}
-
-void TDLG_BildView::showEvent(QShowEvent *event)
-{
-  QDialog::showEvent(event);
-  // Centred on the screen, not over the view that owns it.
-  if (QScreen *s = screen())
-    move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TDLG_BildView::Button_CopyClick()

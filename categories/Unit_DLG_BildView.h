@@ -27,9 +27,6 @@ public:
   QPushButton *Button_Help;
   QPushButton *Button_Close;
 
-protected:
-  void showEvent(QShowEvent *event) override;
-
 private:
   Database *FSQLConnection;
   QString FBildID;

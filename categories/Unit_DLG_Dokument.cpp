@@ -1,5 +1,6 @@
 #include "Unit_DLG_Dokument.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgLabeledEdit.h"
 #include "KSW_Utils.h"
 #include "Unit_CommandGuard.h"
@@ -40,6 +41,7 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, Database *aSQLConnection, const QS
 {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(417, 265);
+  CenterOnScreen(this);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);

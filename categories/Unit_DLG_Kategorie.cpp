@@ -1,5 +1,6 @@
 #include "Unit_DLG_Kategorie.h"
 
+#include "KSW_ScreenPlacement.h"
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMemo.h"
 #include "Unit_CommandGuard.h"
@@ -32,6 +33,7 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
   setWindowTitle(QStringLiteral("Kategorie"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   setFixedSize(417, 282);
+  CenterOnScreen(this);
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   setFont(font);

@@ -14,6 +14,7 @@
 #include "VistaQuadCheckBox.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,41 @@ class TestDialogs : public QObject {
 
 private slots:
   void initTestCase() { UsePrivateHome(); }
+
+  void dialogsOpenInTheMiddleOfTheScreen_data()
+  {
+    QTest::addColumn<QString>("dialog");
+    for (const char *name : {"Login", "Logindaten", "Einstellungen", "Info"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+  }
+  void dialogsOpenInTheMiddleOfTheScreen()
+  {
+    QFETCH(QString, dialog);
+    TMsgRecorder msgs;
+    Database db;
+    QVERIFY(OpenNew(db));
+    // An owner in the screen's corner: Qt alone would centre the dialog over it.
+    QWidget owner;
+    owner.setGeometry(0, 0, 320, 240);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    std::unique_ptr<QDialog> dlg;
+    if (dialog == QLatin1String("Login"))
+      dlg = std::make_unique<TDLG_Login>(&owner, &db);
+    else if (dialog == QLatin1String("Logindaten"))
+      dlg = std::make_unique<TDLG_Logindaten>(&owner, &db);
+    else if (dialog == QLatin1String("Einstellungen"))
+      dlg = std::make_unique<TDLG_Einstellungen>(&owner, QStringLiteral("€"));
+    else
+      dlg = std::make_unique<TDLG_Info>(&owner);
+    dlg->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
+    const QPoint middle = owner.screen()->availableGeometry().center();
+    const QPoint shown = dlg->geometry().center();
+    // Within the width of a window frame, which is not known before the first show.
+    QVERIFY2((shown - middle).manhattanLength() <= 12,
+             qPrintable(QStringLiteral("%1,%2 against %3,%4").arg(shown.x()).arg(shown.y()).arg(middle.x()).arg(middle.y())));
+  }
 
   void promptAcceptsOnlyTheExactPassword()
   {
