@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 const qreal markerSize = 8;
 const qreal marksGap = 10;  // between a point and its value mark
@@ -45,6 +48,15 @@ TKSWChartLines::TKSWChartLines(QObject *owner)
   // removed ones only at the next event loop turn, and a drawing before that would show both.
   FChart->addAxis(FX, Qt::AlignBottom);
   FChart->addAxis(FY, Qt::AlignLeft);
+}
+
+int AxisLabelDecimals(double step)
+{
+  double scaled = std::abs(step);
+  for (int decimals = 0; decimals < 6; ++decimals, scaled *= 10)
+    if (scaled >= 1 - 1e-9 && std::abs(scaled - std::round(scaled)) < 1e-6 * std::max(1.0, scaled))
+      return decimals;
+  return 6;
 }
 
 TKSWChartLines::~TKSWChartLines() = default;  // the scene (owned by the owner) deletes the chart
@@ -117,6 +129,9 @@ void TKSWChartLines::Paint(QPainter *painter, const QRectF &area, const QFont &m
   FY->setRange(FLow, FHigh);
   FY->setTickCount(std::clamp(int(plot.height() / 60) + 1, 3, 11));
   FY->applyNiceNumbers();
+  // Small values (an empty book's 0 to 1) need decimals, or neighbouring lines repeat a number.
+  const double step = FY->tickCount() > 1 ? (FY->max() - FY->min()) / (FY->tickCount() - 1) : 1;
+  FY->setLabelFormat(QStringLiteral("%.%1f").arg(AxisLabelDecimals(step)));
   FChart->layout()->activate();  // the plot area now, not at the next event loop turn
   FScene->render(painter, plot, QRectF(QPointF(0, 0), plot.size()));
   painter->save();

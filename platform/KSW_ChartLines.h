@@ -17,6 +17,10 @@ class QPainter;
 class TKSWChart;
 class TKSWChartSeries;
 
+// The decimals an axis needs so that lines a step apart get different numbers (0 for whole steps,
+// 1 for 0,2, 2 for 0,25); at most 6.
+int AxisLabelDecimals(double step);
+
 class TKSWChartLines {
 public:
   explicit TKSWChartLines(QObject *owner);

@@ -1,4 +1,5 @@
 #include "KSW_Chart.h"
+#include "KSW_ChartLines.h"
 #include "KSW_ChartPie.h"
 
 #include <QClipboard>
@@ -257,6 +258,25 @@ private slots:
     const QImage image = chart.ToImage(QSize(400, 300));
     for (const QColor &c : {aktiva, passiva, einnahmen})
       QVERIFY2(HasBlock(image, c, 5), qPrintable(c.name()));
+  }
+
+  void axisNumbersDifferBetweenLines_data()
+  {
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("thousands") << 10000.0 << 0;
+    QTest::newRow("whole") << 1.0 << 0;
+    QTest::newRow("a fifth, as for an empty book") << 0.2 << 1;
+    QTest::newRow("a quarter") << 0.25 << 2;
+    QTest::newRow("a half") << 0.5 << 1;
+    QTest::newRow("tiny") << 0.00002 << 5;
+    QTest::newRow("no round step") << 1.0 / 3 << 6;
+  }
+  void axisNumbersDifferBetweenLines()
+  {
+    QFETCH(double, step);
+    QFETCH(int, decimals);
+    QCOMPARE(AxisLabelDecimals(step), decimals);
   }
 
   void marksToggleWithoutAddingPointsAgain()
