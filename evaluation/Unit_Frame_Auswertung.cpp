@@ -240,8 +240,9 @@ void TFrame_Auswertung::TreeView_ChartsChange()
 
 void TFrame_Auswertung::DrawEvaluation(const TTreeNodeData *data)
 {
+  // Without a book there is nothing to draw, print or copy; the user is told so as in the other views.
   if (!FSQLConnection || !FSQLConnection->IsOpen())
-    return;
+    throw NotOpenError(QString());
   Database &db = *FSQLConnection;
   const TBusyCursor busy;
   if (FChartMode <= 7) {

@@ -343,6 +343,21 @@ private slots:
     QVERIFY(f.TB_Chart_Copy->isEnabled());
     QCOMPARE(f.Series2->Count(), 2);
   }
+
+  void noOpenBookDrawsNothingAndSaysSo()
+  {
+    TSetup s;
+    TFrame_Auswertung f(nullptr, s.Values);
+    s.Open(f);
+    QVERIFY(f.TB_Chart_Copy->isEnabled());
+    // A failed open leaves the view without a book.
+    s.b.Db.Close();
+    f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Buchungsarten"), QStringLiteral("Aktiva-Passiva")));
+    QCOMPARE(s.msgs.Texts(), QStringList{"Es ist kein Vermögensbuch geöffnet."});
+    QVERIFY(!f.TB_Chart_Print->isEnabled());
+    QVERIFY(!f.TB_Chart_Copy->isEnabled());
+    QCOMPARE(f.Series1->Count(), 0);
+  }
 };
 
 QTEST_MAIN(TestAuswertungFrame)
