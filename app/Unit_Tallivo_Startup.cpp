@@ -90,11 +90,13 @@ void TForm_Tallivo::ReadSettings()
   const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
   // All screens together, less panels and docks: a stored window never reaches beyond them.
   const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
-  const bool printer = HasPrinter();
+  // One question to the print system: whether there are printers, and which is the default.
+  const TPrinterList printers = Printers();
+  const bool printer = !printers.Names.isEmpty();
   if (!printer)
     WarnNoPrinter();
   const TProgramSettings s =
-    ReadProgramSettings(FValues.SettingsFile, screenSize, printer ? DefaultPrinterIndex() : -1, desktop);
+    ReadProgramSettings(FValues.SettingsFile, screenSize, DefaultPrinterIndex(printers), desktop);
   move(s.Geometry.topLeft());
   resize(s.Geometry.size());
   if (s.Maximized)

@@ -20,9 +20,14 @@ void SetPrinterListHandler(TPrinterListHandler handler)
   Handler() = handler ? std::move(handler) : TPrinterListHandler(SystemPrinters);
 }
 
+TPrinterList Printers()
+{
+  return Handler()();
+}
+
 QStringList PrinterNames()
 {
-  return Handler()().Names;
+  return Printers().Names;
 }
 
 bool HasPrinter()
@@ -30,9 +35,8 @@ bool HasPrinter()
   return !PrinterNames().isEmpty();
 }
 
-int DefaultPrinterIndex()
+int DefaultPrinterIndex(const TPrinterList &list)
 {
-  const TPrinterList list = Handler()();
   const int index = list.Names.indexOf(list.DefaultName);
   return index >= 0 ? index : (list.Names.isEmpty() ? -1 : 0);
 }

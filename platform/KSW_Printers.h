@@ -15,7 +15,10 @@ using TPrinterListHandler = std::function<TPrinterList()>;
 // An empty handler restores the system's printer list (CUPS through Qt).
 void SetPrinterListHandler(TPrinterListHandler handler);
 
+// The system's printers, asked once (each call asks the print system again).
+TPrinterList Printers();
 QStringList PrinterNames();
 bool HasPrinter();
-// Index of the system's default printer in PrinterNames(), or -1.
-int DefaultPrinterIndex();
+// Index of the default printer in the list's names, or -1 without printers; the first printer when
+// the system names no default or one that is not in the list.
+int DefaultPrinterIndex(const TPrinterList &list);
