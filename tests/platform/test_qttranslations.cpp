@@ -1,14 +1,17 @@
+#include "KSW_FileDialogColumns.h"
 #include "KSW_QtTranslations.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -115,6 +118,32 @@ private slots:
     QCOMPARE(qApp->findChildren<QTranslator *>().size(), installed);
     // A desktop's own file dialog would speak the system's language.
     QVERIFY(QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs));
+  }
+
+  void fileDialogSizesAndDatesInGerman()
+  {
+    QTemporaryDir dir;
+    const QDateTime stamp(QDate(2026, 12, 14), QTime(5, 53));
+    const QList<QPair<QString, int>> files{{"klein.kxb", 10}, {"gross.kxb", 2048}};
+    for (const auto &[name, size] : files) {
+      QFile f(dir.filePath(name));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(size, 'x'));
+      QVERIFY(f.flush());  // written before the time is set, or closing would set it to now
+      QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
+    }
+    QFileSystemModel model;
+    const QModelIndex root = model.setRootPath(dir.path());
+    QTRY_COMPARE(model.rowCount(root), 2);
+    TGermanFileColumns german;
+    german.setSourceModel(&model);
+    auto text = [&](const QString &name, int column) {
+      return german.index(model.index(dir.filePath(name)).row(), column, german.mapFromSource(root)).data().toString();
+    };
+    QTRY_COMPARE(text("klein.kxb", 3), QStringLiteral("14.12.2026 05:53"));
+    QCOMPARE(text("klein.kxb", 1), QStringLiteral("10 Bytes"));
+    QCOMPARE(text("gross.kxb", 1), QStringLiteral("2,0 KiB"));
+    QCOMPARE(text("klein.kxb", 0), QStringLiteral("klein.kxb"));
   }
 };
 
