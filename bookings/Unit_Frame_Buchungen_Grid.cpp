@@ -30,8 +30,15 @@ void TBuchungenDelegate::paint(QPainter *p, const QStyleOptionViewItem &option, 
   f.setPointSize(10);
   p->setFont(f);
   p->setPen(Qt::black);
-  p->drawText(r.adjusted(2, 1, -2, -2), int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+  const QRect textRect = r.adjusted(2, 1, -2, -2);
+  p->drawText(textRect, int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextSingleLine,
+              BetragText(p->fontMetrics(), text, textRect.width()));
   p->restore();
+}
+
+QString TBuchungenDelegate::BetragText(const QFontMetrics &fm, const QString &text, int width)
+{
+  return fm.horizontalAdvance(text) <= width ? text : fm.elidedText(text, Qt::ElideLeft, width);
 }
 
 TBuchungenGrid::TBuchungenGrid(TBuchungenModel *model, QWidget *parent) : TKSWDsgStringGrid(parent)

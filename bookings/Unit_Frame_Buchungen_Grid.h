@@ -19,6 +19,9 @@ public:
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
   // While true the amount cells are drawn without their kind colours (the view fills its controls).
   std::function<bool()> IsLocked;
+  // An amount as its cell shows it: whole when it fits, else its right end after "…", so that a cut
+  // 250.000,00 never reads as 50.000,00.
+  static QString BetragText(const QFontMetrics &fm, const QString &text, int width);
 
 private:
   const TBuchungenModel *FModel;

@@ -537,6 +537,19 @@ private slots:
     QCOMPARE(grid()->columnWidth(spNr), TBuchungenGrid::NrSpaltenBreite(fm, model()->BuchungCount()));
   }
 
+  void amountThatDoesNotFitIsMarkedCut()
+  {
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSize(10);
+    const QFontMetrics fm(f);
+    const QString amount = QStringLiteral("250.000,00");
+    const int whole = fm.horizontalAdvance(amount);
+    QCOMPARE(TBuchungenDelegate::BetragText(fm, amount, whole), amount);
+    const QString cut = TBuchungenDelegate::BetragText(fm, amount, whole - fm.horizontalAdvance(QStringLiteral("2")));
+    QVERIFY2(cut.startsWith(QChar(0x2026)) && cut.endsWith(QStringLiteral(",00")), qPrintable(cut));
+    QVERIFY(fm.horizontalAdvance(cut) <= whole - fm.horizontalAdvance(QStringLiteral("2")));
+  }
+
   void bookingWithMissingCategoryIsNotMoved()
   {
     book->Buchung("BU000009", "KT000077", "2024-05-01", 4, "Verwaist", "5");
