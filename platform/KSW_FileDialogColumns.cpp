@@ -14,7 +14,7 @@ QVariant TGermanFileColumns::data(const QModelIndex &index, int role) const
   if (role != Qt::DisplayRole || !files || (index.column() != SizeColumn && index.column() != DateColumn))
     return QIdentityProxyModel::data(index, role);
   const QModelIndex source = mapToSource(index);
-  const QLocale german(QLocale::German, QLocale::Germany);
+  static const QLocale german(QLocale::German, QLocale::Germany);
   if (index.column() == DateColumn)
     return german.toString(files->lastModified(source), QStringLiteral("dd.MM.yyyy HH:mm"));
   if (files->isDir(source))

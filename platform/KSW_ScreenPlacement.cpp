@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -13,6 +14,6 @@ void CenterOnScreen(QWidget *window)
   if (!screen)
     return;
   const QRect area = screen->availableGeometry();
-  const QPoint topLeft(area.center().x() + 1 - window->width() / 2, area.center().y() + 1 - window->height() / 2);
+  const QPoint topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(), area).topLeft();
   window->move(std::max(area.left(), topLeft.x()), std::max(area.top(), topLeft.y()));
 }

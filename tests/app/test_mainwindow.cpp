@@ -10,7 +10,6 @@
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_Frame_Kategorien.h"
-#include "Unit_Func_Folders.h"
 #include "Unit_IniFile.h"
 #include "Unit_Tallivo.h"
 #include "Unit_Var.h"
@@ -49,10 +48,7 @@ private:
 class TestMainWindow : public QObject {
   Q_OBJECT
 
-  // Where the program keeps its files in the private home.
-  static QString DataFolder() { return PersonalFolder() + QStringLiteral("Tallivo/"); }
-  static QString IniFile() { return AppDataFolder() + QStringLiteral("Tallivo/Tallivo.ini"); }
-  static QString DefaultBook() { return DataFolder() + QStringLiteral("Mein_Vermögen.kxb"); }
+  static QString DefaultBook() { return ProgramDataFolder() + QStringLiteral("Mein_Vermögen.kxb"); }
   static QString PrinterWarning() { return QStringLiteral("Es wurde kein Drucker gefunden!"); }
   // A file with the book's extension that is no SQLite database.
   static QString WriteNoDatabase(const QString &path)
@@ -92,25 +88,25 @@ private slots:
       QVERIFY(!w.EndRequested());
       QCOMPARE(w.windowTitle(), QStringLiteral("Tallivo (64-bit)"));
       QVERIFY(QFileInfo(w.Values().SettingsPath).isDir());
-      QVERIFY(QFileInfo(DataFolder()).isDir());
+      QVERIFY(QFileInfo(ProgramDataFolder()).isDir());
       QVERIFY(QFileInfo(w.Values().DocumentsPath).isDir());
-      QVERIFY(DataFolder().startsWith(PrivateHome()));
-      QCOMPARE(w.Values().DataPath, DataFolder());
-      QCOMPARE(w.Values().SettingsFile, IniFile());
+      QVERIFY(ProgramDataFolder().startsWith(PrivateHome()));
+      QCOMPARE(w.Values().DataPath, ProgramDataFolder());
+      QCOMPARE(w.Values().SettingsFile, ProgramSettingsFile());
       QCOMPARE(w.Values().DBPath, DefaultBook());
       QVERIFY(QFile::exists(w.Values().DBPath));
       QVERIFY(w.Connection().IsOpen());
       QCOMPARE(w.StatusCaption(), w.Values().DBPath);
       QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
-      QVERIFY(!QFile::exists(IniFile()));
+      QVERIFY(!QFile::exists(ProgramSettingsFile()));
       // With a printer and the help file beside the program, the first start says nothing.
       QCOMPARE(msgs.Texts(), QStringList());
       w.move(120, 90);
       w.resize(1010, 720);
       w.close();
     }
-    QVERIFY(QFile::exists(IniFile()));
-    const TIniFile ini(IniFile());
+    QVERIFY(QFile::exists(ProgramSettingsFile()));
+    const TIniFile ini(ProgramSettingsFile());
     QCOMPARE(ini.ReadString("TALLIVO", "DBPath", QString()), DefaultBook());
     QCOMPARE(ini.ReadInteger("WINDOW", "Width", 0), 1010);
     QCOMPARE(ini.ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("€"));
@@ -140,7 +136,7 @@ private slots:
       QCOMPARE(frame->Editor->Label_Waehrung->text(), QStringLiteral("sfr"));
       w.close();
     }
-    QCOMPARE(TIniFile(IniFile()).ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("sfr"));
+    QCOMPARE(TIniFile(ProgramSettingsFile()).ReadString("CONFIG", "Waehrung", QString()), QStringLiteral("sfr"));
   }
 
   void nextStartReopensSameBookAtSamePosition()
@@ -180,7 +176,7 @@ private slots:
     QFETCH(int, index);
     if (storedIndex != -2) {
       FirstStart();
-      TIniFile(IniFile()).WriteInteger("PRINTER", "Index", storedIndex);
+      TIniFile(ProgramSettingsFile()).WriteInteger("PRINTER", "Index", storedIndex);
     }
     TFixedPrinters fixed(printers, defaultPrinter);
     TMsgRecorder msgs;
@@ -196,7 +192,7 @@ private slots:
   void vanishedBookFallsBackToDefaultSilently()
   {
     FirstStart();
-    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
+    TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
     TMsgRecorder msgs;
     TForm_Tallivo w;
     QCOMPARE(w.Values().DBPath, DefaultBook());
@@ -219,8 +215,8 @@ private slots:
     QFETCH(int, answer);
     QFETCH(QStringList, texts);
     FirstStart();
-    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
-    TIniFile(IniFile()).WriteInteger("WINDOW", "Width", 600);
+    TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
+    TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Width", 600);
     TMsgRecorder msgs;
     msgs.TextAnswers[QStringLiteral("Verbindung zum Netzwerkordner")] = TMsgButton(answer);
     TForm_Tallivo w;
@@ -399,12 +395,12 @@ private slots:
     FirstStart();
     {
       Database db;
-      db.Connect(DataFolder() + "Geschuetzt.kxb");
+      db.Connect(ProgramDataFolder() + "Geschuetzt.kxb");
       CreateTables(db);
       EnsureLoginRecord(db);
       QVERIFY(SavePassword(db, QStringLiteral("Tresor"), true));
     }
-    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", DataFolder() + "Geschuetzt.kxb");
+    TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", ProgramDataFolder() + "Geschuetzt.kxb");
     for (const bool right : {true, false}) {
       TMsgRecorder msgs;
       // Answers the prompt once it is up: the right password, or Cancel.
@@ -435,7 +431,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = WriteNoDatabase(DataFolder() + "Brief2.kxb");
+    const QString letter = WriteNoDatabase(ProgramDataFolder() + "Brief2.kxb");
     files.Answers << letter;
     w.mDatei_OpenClick();
     msgs.Clear();
@@ -461,11 +457,11 @@ private slots:
     TFileDialogAnswers files;
     TForm_Tallivo w;
     msgs.Clear();
-    files.Answers << DataFolder() + typed;
+    files.Answers << ProgramDataFolder() + typed;
     w.mDatei_NewClick();
     QCOMPARE(files.Requests.first().Title, QStringLiteral("Neues Vermögensbuch"));
     QCOMPARE(files.Requests.first().FileName, QStringLiteral("Mein_Vermögen.kxb"));
-    QCOMPARE(w.Values().DBPath, DataFolder() + created);
+    QCOMPARE(w.Values().DBPath, ProgramDataFolder() + created);
     QVERIFY(QFile::exists(w.Values().DBPath));
     QCOMPARE(w.StatusCaption(), w.Values().DBPath);
     QVERIFY(msgs.Messages.isEmpty());
@@ -477,9 +473,9 @@ private slots:
     TFileDialogAnswers files;
     TForm_Tallivo w;
     const QString current = w.Values().DBPath;
-    QVERIFY(QFile::copy(current, DataFolder() + "Depot.kxb"));
+    QVERIFY(QFile::copy(current, ProgramDataFolder() + "Depot.kxb"));
     msgs.Clear();
-    files.Answers << DataFolder() + "Depot.kxb";
+    files.Answers << ProgramDataFolder() + "Depot.kxb";
     w.mDatei_NewClick();
     QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch existiert bereits!"});
     QCOMPARE(w.Values().DBPath, current);
@@ -491,7 +487,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
-    const QString letter = WriteNoDatabase(DataFolder() + "Brief.kxb");
+    const QString letter = WriteNoDatabase(ProgramDataFolder() + "Brief.kxb");
     msgs.Clear();
     files.Answers << letter;
     w.mDatei_OpenClick();
@@ -514,7 +510,7 @@ private slots:
     w.ShowView(TViewKind::Buchungen);
     TViewFrame *frame = w.ActiveFrame();
     frame->FSQLConnection = nullptr;
-    files.Answers << DataFolder() + "Depot.kxb";
+    files.Answers << ProgramDataFolder() + "Depot.kxb";
     w.mDatei_OpenClick();
     QCOMPARE(w.ActiveFrame(), frame);
     QCOMPARE(frame->FSQLConnection, &w.Connection());
@@ -535,9 +531,9 @@ private slots:
     // then the other book opens.
     const QString question = QStringLiteral("Sollen die Änderungen jetzt gespeichert werden?");
     msgs.TextAnswers[question] = mbNo;
-    files.Answers << DataFolder() + "Depot.kxb";
+    files.Answers << ProgramDataFolder() + "Depot.kxb";
     w.mDatei_OpenClick();
-    QCOMPARE(w.Values().DBPath, DataFolder() + "Depot.kxb");
+    QCOMPARE(w.Values().DBPath, ProgramDataFolder() + "Depot.kxb");
     QCOMPARE(msgs.Texts(), QStringList{question});
   }
 
@@ -550,11 +546,11 @@ private slots:
     msgs.Clear();
 
     // The book's own folder is refused, but remembered.
-    files.Answers << DataFolder();
+    files.Answers << ProgramDataFolder();
     w.mDatei_BackupClick();
     QCOMPARE(files.Requests.last().Title, QStringLiteral("Verzeichnis wählen..."));
     QCOMPARE(msgs.Texts(), QStringList{"Bitte wählen Sie ein anderes Verzeichnis!"});
-    QCOMPARE(w.Values().BackupPath, DataFolder());
+    QCOMPARE(w.Values().BackupPath, ProgramDataFolder());
 
     const QString folder = PrivateHome() + "/Sicherung";
     QDir().mkpath(folder);

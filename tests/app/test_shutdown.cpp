@@ -7,7 +7,6 @@
 #include "Unit_Database.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
-#include "Unit_Func_Folders.h"
 #include "Unit_IniFile.h"
 #include "Unit_Login.h"
 #include "Unit_SQL_Utils.h"
@@ -107,9 +106,6 @@ class TestShutdown : public QObject {
     return closed;
   }
 
-  // Where the program keeps its files in the private home.
-  static QString DataFolder() { return PersonalFolder() + QStringLiteral("Tallivo/"); }
-  static QString IniFile() { return AppDataFolder() + QStringLiteral("Tallivo/Tallivo.ini"); }
 
 private slots:
   void initTestCase() { UsePrivateHome(); }
@@ -117,8 +113,8 @@ private slots:
   void init()
   {
     // Every function starts without settings file or book, as on a first start.
-    QFile::remove(IniFile());
-    QFile::remove(DataFolder() + QStringLiteral("Mein_Vermögen.kxb"));
+    QFile::remove(ProgramSettingsFile());
+    QFile::remove(ProgramDataFolder() + QStringLiteral("Mein_Vermögen.kxb"));
   }
 
   void cleanup() { RemoveTerminationHandler(); }
@@ -156,7 +152,7 @@ private slots:
     QVERIFY(w.Connection().IsOpen());
     QVERIFY(frame->Editor->FChangeDaten);
     QCOMPARE(frame->Editor->Edit_Betrag->text(), QStringLiteral("12,50"));
-    QVERIFY(!QFile::exists(IniFile()));
+    QVERIFY(!QFile::exists(ProgramSettingsFile()));
 
     // Once the book takes writes again, the same way out asks again and saves.
     w.Connection().Exec(QStringLiteral("PRAGMA query_only = OFF"));
@@ -165,7 +161,7 @@ private slots:
     QCOMPARE(msgs.Texts.count(changeQuestion), 1);
     QCOMPARE(CountBookings(book), 1);
     if (closing)
-      QVERIFY(QFile::exists(IniFile()));
+      QVERIFY(QFile::exists(ProgramSettingsFile()));
   }
 
   void destroyedViewAsksNothingAndWritesNothing()
@@ -218,7 +214,7 @@ private slots:
     QCOMPARE(result, kind == 2 ? int(mbNo) : int(QDialog::Rejected));
     QVERIFY(!w.isVisible());
     QVERIFY(!w.Connection().IsOpen());
-    QVERIFY(QFile::exists(IniFile()));
+    QVERIFY(QFile::exists(ProgramSettingsFile()));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
   }
 
@@ -246,14 +242,14 @@ private slots:
     QVERIFY(answer);
     QCOMPARE(msgs.Texts, QStringList{changeQuestion});
     QCOMPARE(CountBookings(book), 0);
-    QVERIFY(QFile::exists(IniFile()));
+    QVERIFY(QFile::exists(ProgramSettingsFile()));
   }
 
   void terminationAtThePasswordPromptEndsCleanly()
   {
     TMessages msgs;
     { TForm_Tallivo first; }  // makes the program's folders
-    const QString book = DataFolder() + QStringLiteral("Geschuetzt.kxb");
+    const QString book = ProgramDataFolder() + QStringLiteral("Geschuetzt.kxb");
     {
       Database db;
       db.Connect(book);
@@ -262,7 +258,7 @@ private slots:
       QVERIFY(SavePassword(db, QStringLiteral("Tresor"), true));
     }
     const QByteArray before = FileHash(book);
-    TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", book);
+    TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", book);
     InstallTerminationHandler({});
     // The signal is raised once the prompt is up; a prompt still open long after is closed, so a
     // failure shows as a failed check rather than a hang.
@@ -288,11 +284,11 @@ private slots:
       QVERIFY(w.EndRequested());
       QVERIFY(!w.Connection().IsOpen());
       QVERIFY(!msgs.Texts.contains(QStringLiteral("Kein Zugriff auf die Datenbank!")));
-      TIniFile(IniFile()).WriteString("TALLIVO", "DBPath", QStringLiteral("überschrieben"));
+      TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", QStringLiteral("überschrieben"));
     }
     QCOMPARE(FileHash(book), before);
     // The settings were written on the way out.
-    QCOMPARE(TIniFile(IniFile()).ReadString("TALLIVO", "DBPath", QString()), book);
+    QCOMPARE(TIniFile(ProgramSettingsFile()).ReadString("TALLIVO", "DBPath", QString()), book);
   }
 
   void storedWindowIsBoundedToTheDesktop_data()
@@ -331,8 +327,8 @@ private slots:
   {
     TMessages msgs;
     { TForm_Tallivo first; }
-    TIniFile(IniFile()).WriteInteger("WINDOW", "Width", 40000);
-    TIniFile(IniFile()).WriteInteger("WINDOW", "Height", 700);
+    TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Width", 40000);
+    TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Height", 700);
     TForm_Tallivo w;
     const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QCOMPARE(w.width(), std::max(desktop.width(), w.minimumWidth()));

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "Unit_Func_Folders.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTest>
@@ -82,4 +84,14 @@ void UsePrivateHome()
 QString PrivateHome()
 {
   return home ? home->path() : QString();
+}
+
+QString ProgramDataFolder()
+{
+  return PersonalFolder() + QStringLiteral("Tallivo/");
+}
+
+QString ProgramSettingsFile()
+{
+  return AppDataFolder() + QStringLiteral("Tallivo/Tallivo.ini");
 }

@@ -47,3 +47,6 @@ public:
 // a new home; the previous one is removed.
 void UsePrivateHome();
 QString PrivateHome();
+// Where the program keeps its books and its settings file in the private home.
+QString ProgramDataFolder();
+QString ProgramSettingsFile();
