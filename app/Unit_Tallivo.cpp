@@ -180,9 +180,14 @@ void TForm_Tallivo::closeEvent(QCloseEvent *event)
 {
   if (!FShutdownDone) {
     if (InNestedLoop()) {
-      // A function that opened a dialog or menu is still on the stack, perhaps one of the view's.
+      // A function that opened a dialog or menu, or a build that lets events through, is still on the
+      // stack, perhaps one of the view's: the close waits for it, and a build stops at its next page.
       event->ignore();
-      RunFromMainLoop([this] { close(); });
+      RequestWorkStop(true);
+      RunFromMainLoop([this] {
+        RequestWorkStop(false);
+        close();
+      });
       return;
     }
     // Ending by signal asks nothing: no one is there to answer, and pending changes are dropped.
@@ -224,9 +229,10 @@ void TForm_Tallivo::CommitData(QSessionManager &manager)
 
 bool TForm_Tallivo::InNestedLoop() const
 {
-  // QApplication::exec runs at loop level 1; every higher level belongs to a dialog or menu.
+  // QApplication::exec runs at loop level 1; every higher level belongs to a dialog, menu or download.
+  // Work that lets events through without a loop of its own (a page build) counts the same.
   return QThread::currentThread()->loopLevel() > 1 || QApplication::activeModalWidget()
-         || QApplication::activePopupWidget() || FBusy > 0;
+         || QApplication::activePopupWidget() || FBusy > 0 || NestedEventProcessing() > 0;
 }
 
 void TForm_Tallivo::RunFromMainLoop(const std::function<void()> &work)

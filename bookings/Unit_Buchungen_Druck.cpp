@@ -39,18 +39,21 @@ bool RechtsBuendig(int col)
   return col == spNr || col == spSoll || col == spHaben;
 }
 
-// Shortens a text that would pass the right margin to what fits, followed by "...".
+// Shortens a text that would pass the right margin to what fits, followed by "..."; when not even
+// the dots fit, the cell stays empty.
 QString Kuerzen(TPageCanvas &c, const QString &text, int left, int limit)
 {
-  if (left + c.TextWidth(text) <= limit)
-    return text;
-  const QString dots = QStringLiteral("...");
-  if (left + c.TextWidth(dots) > limit)
-    return QString();  // not even the dots fit: the cell stays empty
-  QString s = text;
-  while (!s.isEmpty() && left + c.TextWidth(s + dots) > limit)
-    s.chop(1);
-  return s + dots;
+  return ElideRight(c, text, limit - left, QStringLiteral("..."));
+}
+
+// Numbers and the titles above them are right-aligned: a cell too narrow for one would cut off its
+// start (250.000,00 read as 50.000,00), so such a text is printed smaller or marked as cut.
+void Zelle(TPageCanvas &c, int col, int l, int t, int r, int b, const QString &text)
+{
+  if (RechtsBuendig(col))
+    TextRectFitted(c, l, t, r, b, text, caRight);
+  else
+    c.TextRect(l, t, r, b, text, caLeft);
 }
 }  // namespace
 
@@ -155,7 +158,7 @@ bool TBuchungenDruck::DrawPage(TPageCanvas &c)
     const int bar = title.indexOf(QLatin1Char('|'));
     if (bar >= 0)
       title[bar] = QLatin1Char('\n');
-    c.TextRect(x + Innenrand, T, right, T + H + 40, title, RechtsBuendig(col) ? caRight : caLeft);
+    Zelle(c, col, x + Innenrand, T, right, T + H + 40, title);
     x += Pixel * w;
   }
   int y = T + H + 40;
@@ -182,8 +185,9 @@ bool TBuchungenDruck::DrawPage(TPageCanvas &c)
       const int art = FStringGrid.RowArt(j);
       if ((col == spSoll || col == spHaben) && !cell.isEmpty() && CodeToKategorieArt(art) != kaNone)
         Fuellen(c, x + Innenrand, y, right, y + h, ArtFarbeHell(art));
-      const QString text = Kuerzen(c, cell, x + Innenrand, R);
-      c.TextRect(x + Innenrand, y, right, y + h, text, RechtsBuendig(col) ? caRight : caLeft);
+      // A right-aligned cell ends within the margin and is fitted to its cell.
+      const QString text = RechtsBuendig(col) ? cell : Kuerzen(c, cell, x + Innenrand, R);
+      Zelle(c, col, x + Innenrand, y, right, y + h, text);
       x += Pixel * w;
     }
     y += h;

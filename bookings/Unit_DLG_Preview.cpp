@@ -5,10 +5,12 @@
 #include "KSWToolBar.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
+#include "KSW_PreviewIcons.h"
 #include "KSW_PreviewZoomButtons.h"
 #include "KSW_PrintPreview.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
+#include "KSW_Signals.h"
 #include "KSW_ThumbnailPreview.h"
 #include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
@@ -27,7 +29,6 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -100,27 +101,27 @@ void TDLG_Preview::BuildLayout()
   ToolBar_Seite->SetShowCaptions(true);
   ToolBar_Seite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   ToolBar_Seite->setIconSize(QSize(20, 20));
-  ToolBar_Seite->setFixedHeight(32 + 4);
+  ToolBar_Seite->SetButtonSize(0, 32);
   ToolBar_Seite->SetShowBottomLine(true);
-  auto add = [this](QStyle::StandardPixmap icon, const QString &caption, const QString &hint, bool checkable) {
-    QAction *a = ToolBar_Seite->addAction(icon == QStyle::SP_CustomBase ? QIcon() : style()->standardIcon(icon), caption);
+  auto add = [this](TPreviewIcon icon, const QString &caption, const QString &hint, bool checkable) {
+    QAction *a = ToolBar_Seite->addAction(PreviewIcon(icon), caption);
     a->setToolTip(hint);
     a->setCheckable(checkable);
     return a;
   };
-  tb_PageWidth = add(QStyle::SP_ToolBarHorizontalExtensionButton, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
-  tb_PageHeight = add(QStyle::SP_ToolBarVerticalExtensionButton, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
-  tb_PageWhole = add(QStyle::SP_TitleBarMaxButton, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
-  tb_ZoomOrg = add(QStyle::SP_TitleBarNormalButton, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung"), true);
+  tb_PageWidth = add(TPreviewIcon::PageWidth, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
+  tb_PageHeight = add(TPreviewIcon::PageHeight, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
+  tb_PageWhole = add(TPreviewIcon::PageWhole, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
+  tb_ZoomOrg = add(TPreviewIcon::ZoomOrg, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung"), true);
   ToolBar_Seite->addSeparator();
-  tb_ZoomIn = add(QStyle::SP_ArrowDown, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
-  tb_ZoomOut = add(QStyle::SP_ArrowUp, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
+  tb_ZoomIn = add(TPreviewIcon::ZoomIn, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
+  tb_ZoomOut = add(TPreviewIcon::ZoomOut, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
   ToolBar_Seite->addSeparator();
-  tb_Print = add(QStyle::SP_FileDialogDetailedView, QStringLiteral("Drucken"), QStringLiteral("Drucken"), false);
-  tb_Save = add(QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern"), false);
+  tb_Print = add(TPreviewIcon::Print, QStringLiteral("Drucken"), QStringLiteral("Drucken"), false);
+  tb_Save = add(TPreviewIcon::Save, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern"), false);
   ToolBar_Seite->addSeparator();
-  tb_Help = add(QStyle::SP_DialogHelpButton, QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), false);
-  tb_Close = add(QStyle::SP_DialogCloseButton, QStringLiteral("Schließen"), QStringLiteral("Druckvorschau schließen"), false);
+  tb_Help = add(TPreviewIcon::Help, QStringLiteral("Hilfe"), QStringLiteral("Hilfe"), false);
+  tb_Close = add(TPreviewIcon::Close, QStringLiteral("Schließen"), QStringLiteral("Druckvorschau schließen"), false);
   main->addWidget(ToolBar_Seite);
 
   auto *body = new QHBoxLayout;
@@ -225,9 +226,13 @@ void TDLG_Preview::PlacementSchreiben()
 
 void TDLG_Preview::done(int result)
 {
-  // Closing while the surface draws would pull the pages from under it.
-  if (Surface->IsBusy())
+  // Closing while the surface draws would pull the pages from under it: the dialog closes once the
+  // build has ended.
+  if (Surface->IsBusy()) {
+    FCloseAfterBuild = true;
+    FCloseResult = result;
     return;
+  }
   PlacementSchreiben();
   QDialog::done(result);
 }
@@ -296,8 +301,10 @@ void TDLG_Preview::PrintPreviewAfterPrint()
 void TDLG_Preview::PrintPreviewChange()
 {
   if (Surface->IsBusy()) {
-    // Let the window repaint while pages are drawn; input waits until the document is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Let the window repaint while pages are drawn; input waits until the document is done. A close
+    // of the program waits meanwhile, and stops the build at its next page.
+    if (!LetEventsThrough())
+      Surface->CancelBuild();
     return;
   }
   UpdatePrintButton();
@@ -310,10 +317,21 @@ void TDLG_Preview::Build()
   const QPageLayout::Orientation old = Surface->Orientation();
   Surface->SetOrientation(QPageLayout::Landscape);
   const auto restore = qScopeGuard([this, old] { Surface->SetOrientation(old); });
+  // A close asked for during the build happens once it has ended, from the dialog's own loop.
+  const auto close = qScopeGuard([this] {
+    if (FCloseAfterBuild)
+      QMetaObject::invokeMethod(this, [this] { done(FCloseResult); }, Qt::QueuedConnection);
+    FCloseAfterBuild = false;
+  });
   TBuchungenDruck druck(*FStringGrid, FBuchungsartIndex, FBuchungsSumme, FValues.Waehrung);
   druck.FTitle = FTitle;
   druck.FDrawPagesCount = FDrawPagesCount;
-  druck.Build(*Surface);
+  try {
+    druck.Build(*Surface);
+  } catch (const TWorkStopped &) {
+    // The program is closing; the document was ended on the way out.
+    FBuildStopped = true;
+  }
 }
 
 void TDLG_Preview::tb_PrintClick()
@@ -381,5 +399,7 @@ void ShowBuchungenPreview(TFrame_Buchungen *frame)
   const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
   TDLG_Preview dlg(frame, frame->Values(), &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
                    frame->FBuchungsSumme[2], frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
-  dlg.exec();
+  // A build stopped for a close shows nothing: the program is on its way out.
+  if (!dlg.BuildStopped())
+    dlg.exec();
 }

@@ -61,12 +61,17 @@ public:
   void Build();
 
   void done(int result) override;
+  // A build was stopped because the program closes.
+  bool BuildStopped() const { return FBuildStopped; }
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
   TProgramValues &FValues;
+  bool FCloseAfterBuild = false;
+  int FCloseResult = QDialog::Rejected;
+  bool FBuildStopped = false;
 
   void BuildLayout();
   void PlacementLesen();

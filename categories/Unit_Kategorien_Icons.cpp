@@ -1,5 +1,7 @@
 #include "Unit_Kategorien_Icons.h"
 
+#include "KSW_DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -9,22 +11,7 @@ constexpr int Size = 16;
 
 QIcon Draw(const std::function<void(QPainter &)> &paint)
 {
-  QPixmap pix(Size, Size);
-  pix.fill(Qt::transparent);
-  QPainter p(&pix);
-  p.setRenderHint(QPainter::Antialiasing);
-  paint(p);
-  p.end();
-  QIcon icon(pix);
-  // A paler copy for disabled buttons.
-  QPixmap pale(Size, Size);
-  pale.fill(Qt::transparent);
-  QPainter q(&pale);
-  q.setOpacity(0.35);
-  q.drawPixmap(0, 0, pix);
-  q.end();
-  icon.addPixmap(pale, QIcon::Disabled);
-  return icon;
+  return DrawnIcon(Size, paint);
 }
 
 void Disc(QPainter &p, const QColor &color)

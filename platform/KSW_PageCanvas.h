@@ -63,7 +63,8 @@ public:
   virtual int TextWidth(const QString &text) = 0;
   virtual int TextHeight(const QString &text) = 0;
   // Text into a rectangle: top-aligned, left or right, clipped to the rectangle, "\n" breaks the
-  // line, "&" is printed as it is, no word wrap.
+  // line, "&" is printed as it is, no word wrap. A right-aligned text wider than its rectangle loses
+  // its start: numbers go through TextRectFitted.
   virtual void TextRect(int left, int top, int right, int bottom, const QString &text, TCanvasAlign align) = 0;
 
   // The new-page event: raised for every page begun, the first included.
@@ -76,6 +77,28 @@ protected:
 private:
   QPoint FPenPos;
 };
+
+// The longest start of text that, followed by ellipsis, is at most maxWidth wide in the canvas
+// font; text itself when it fits; empty when not even the ellipsis fits.
+QString ElideRight(TPageCanvas &c, const QString &text, int maxWidth, const QString &ellipsis);
+
+// A text made to fit a width without reading as another text: whole in the canvas font when it
+// fits, else whole in a smaller size down to minSize points, else at minSize its right end after
+// "…" with a leading minus sign kept in front. Every line of a text with "\n" is treated so.
+struct TFittedText {
+  QString Text;
+  double Size = 0;  // points
+  int Width = 0;    // of the widest line, in that size
+};
+TFittedText FitText(TPageCanvas &c, const QString &text, int maxWidth, double minSize);
+
+// The smallest size a fitted number is printed in.
+constexpr double MinFittedSize = 4;
+
+// TextRect for right-aligned numbers: the text fitted to the rectangle's width; a smaller size
+// keeps the bottom of the text where the canvas font would put it. The canvas font is kept.
+void TextRectFitted(TPageCanvas &c, int left, int top, int right, int bottom, const QString &text, TCanvasAlign align,
+                    double minSize = MinFittedSize);
 
 // A text in points as hundredths of a millimetre.
 constexpr double PointsToPageUnits(double points) { return points * 2540.0 / 72.0; }

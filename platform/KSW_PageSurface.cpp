@@ -3,6 +3,7 @@
 #include "KSW_PageFonts.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
+#include "KSW_Signals.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -84,6 +85,7 @@ void TPageSurface::BeginDoc()
 {
   FBusy = true;
   FInDoc = true;
+  FCancel = false;
   emit BeginDocument();
   TPageDocument &doc = Target();
   doc.Clear();
@@ -103,6 +105,8 @@ void TPageSurface::StartPage()
 
 void TPageSurface::NewPage()
 {
+  if (FCancel)
+    throw TWorkStopped();
   if (FInDoc)
     StartPage();
 }
@@ -112,6 +116,7 @@ void TPageSurface::AbortDoc()
   if (!FInDoc)
     return;
   FInDoc = false;
+  FCancel = false;
   FPrintDoc.Clear();
   FBusy = false;
   emit EndDocument();
@@ -122,6 +127,7 @@ void TPageSurface::EndDoc()
   if (!FInDoc)
     return;
   FInDoc = false;
+  FCancel = false;
   if (FDirectPrint) {
     TPageDocument doc;
     std::swap(doc, FPrintDoc);

@@ -46,6 +46,9 @@ public:
   void SetDirectPrint(bool on) { FDirectPrint = on; }
   // Building or printing.
   bool IsBusy() const { return FBusy; }
+  // Asks the running build to stop: the next NewPage throws TWorkStopped, and the build's own
+  // clean-up ends the document. BeginDoc clears the request.
+  void CancelBuild() { FCancel = FInDoc; }
 
   // The previewed pages.
   const TPageDocument &Document() const { return FPreview; }
@@ -57,6 +60,7 @@ public:
   int PageHeight() const override;
   int PageCount() const override;
   void BeginDoc() override;
+  // Throws TWorkStopped after CancelBuild.
   void NewPage() override;
   // With direct printing on, prints the pages; throws TPrintError when the printer fails.
   void EndDoc() override;
@@ -98,6 +102,7 @@ private:
   bool FDirectPrint = false;
   bool FBusy = false;
   bool FInDoc = false;
+  bool FCancel = false;
   TPageDocument FPreview;
   TPageDocument FPrintDoc;
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -16,6 +17,18 @@
 
 namespace {
 bool terminationRequested = false;
+bool workStopRequested = false;
+int nestedEventProcessing = 0;
+QList<QPair<QPointer<QObject>, std::function<void()>>> workStopCalls;
+
+void RunWorkStopCalls()
+{
+  // A call may add or end others; the list is taken first.
+  const auto calls = workStopCalls;
+  for (const auto &[context, call] : calls)
+    if (context)
+      call();
+}
 
 void Cancel(QWidget *w)
 {
@@ -53,6 +66,41 @@ QPointer<TDialogCanceller> canceller;
 bool TerminationRequested()
 {
   return terminationRequested;
+}
+
+bool LetEventsThrough(QEventLoop::ProcessEventsFlags flags)
+{
+  ++nestedEventProcessing;
+  const auto done = qScopeGuard([] { --nestedEventProcessing; });
+  QCoreApplication::processEvents(flags);
+  return !WorkStopRequested();
+}
+
+int NestedEventProcessing()
+{
+  return nestedEventProcessing;
+}
+
+void RequestWorkStop(bool on)
+{
+  const bool before = WorkStopRequested();
+  workStopRequested = on;
+  if (!before && WorkStopRequested())
+    RunWorkStopCalls();
+}
+
+bool WorkStopRequested()
+{
+  return workStopRequested || terminationRequested;
+}
+
+void OnWorkStop(QObject *context, std::function<void()> f)
+{
+  workStopCalls.removeIf([](const auto &entry) { return entry.first.isNull(); });
+  workStopCalls.append({QPointer<QObject>(context), std::move(f)});
+  QObject::connect(context, &QObject::destroyed, [] {
+    workStopCalls.removeIf([](const auto &entry) { return entry.first.isNull(); });
+  });
 }
 
 void CancelOpenDialogs()
@@ -98,10 +146,13 @@ void OnSignalArrived()
   char buffer[16];
   [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], buffer, sizeof buffer);
   if (!terminationRequested) {
+    const bool stopping = WorkStopRequested();
     terminationRequested = true;
     if (!canceller)
       canceller = new TDialogCanceller(qApp);
     qApp->installEventFilter(canceller);
+    if (!stopping)
+      RunWorkStopCalls();
   }
   CancelOpenDialogs();
   if (terminationHandler)
@@ -156,6 +207,7 @@ void RemoveTerminationHandler()
   if (canceller)
     qApp->removeEventFilter(canceller);
   terminationRequested = false;
+  workStopRequested = false;
 }
 #else
 void InstallTerminationHandler(std::function<void()> handler, int deadlineSeconds)
@@ -167,5 +219,6 @@ void InstallTerminationHandler(std::function<void()> handler, int deadlineSecond
 void RemoveTerminationHandler()
 {
   terminationRequested = false;
+  workStopRequested = false;
 }
 #endif

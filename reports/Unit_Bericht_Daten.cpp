@@ -35,8 +35,7 @@ QString BerichtZeitraumZeile(const TBerichtAuswahl &a, const QDate &heute)
   return QStringLiteral("Zeitraum ") + DateToDisplay(z.Erster) + QStringLiteral(" bis ") + DateToDisplay(z.Letzter);
 }
 
-TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const TBerichtAuswahl &a,
-                                   const QDate &heute)
+TBerichtDaten BerichtKopf(const QString &buchPfad, const TBerichtAuswahl &a, const QDate &heute)
 {
   TBerichtDaten d;
   d.Titel = QStringLiteral("Vermögensbericht");
@@ -44,11 +43,23 @@ TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const 
   d.ZeitraumZeile = BerichtZeitraumZeile(a, heute);
   d.Buchungsart = QStringLiteral("Buchungsart: ") + KategorieArtName(Art(a));
   d.Caption = KategorieArtName(Art(a)) + QStringLiteral(" | ") + ZeitraumNamen().value(a.Zeitraum);
+  return d;
+}
 
+void LeseBerichtZeilen(Database &db, const TBerichtAuswahl &a, const QDate &heute, TBerichtDaten &d)
+{
   const TSqlBedingung zeitraum = ZeitraumBedingung(QStringLiteral("AND"), a.Zeitraum, a.Von, a.Bis, heute);
   const TKategorieSummen summen = KategorieSummen(db, Art(a), zeitraum);
+  d.Zeilen.clear();
   for (const TKategorieSumme &z : summen.Zeilen)
     d.Zeilen.append({z.Label, FormatAmountPattern(z.Betrag, AmountPattern)});
   d.Gesamtsumme = FormatAmountPattern(summen.Gesamt, AmountPattern);
+}
+
+TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const TBerichtAuswahl &a,
+                                   const QDate &heute)
+{
+  TBerichtDaten d = BerichtKopf(buchPfad, a, heute);
+  LeseBerichtZeilen(db, a, heute, d);
   return d;
 }

@@ -40,6 +40,10 @@ struct TBerichtAnweisung {
 // main category name and own name.
 TBerichtAnweisung BerichtAnweisung(const TBerichtAuswahl &a, const QDate &heute);
 QString BerichtZeitraumZeile(const TBerichtAuswahl &a, const QDate &heute);
-// Throws DatabaseError when the query fails.
+// The texts above the rows and the caption; asks the book nothing.
+TBerichtDaten BerichtKopf(const QString &buchPfad, const TBerichtAuswahl &a, const QDate &heute);
+// Reads the rows and their total into d. Throws DatabaseError when the query fails.
+void LeseBerichtZeilen(Database &db, const TBerichtAuswahl &a, const QDate &heute, TBerichtDaten &d);
+// Header and rows at once. Throws DatabaseError when the query fails.
 TBerichtDaten ErstelleBerichtDaten(Database &db, const QString &buchPfad, const TBerichtAuswahl &a,
                                    const QDate &heute);

@@ -18,15 +18,43 @@ void Rule(TPageCanvas &c, int left, int right, int y)
   c.MoveTo(left, y);
   c.LineTo(right, y);
 }
+
+// An amount ending at the right edge; one too wide for its column is printed smaller (its bottom on
+// the line) or marked as cut, never cut into another number.
+void Betrag(TPageCanvas &c, int right, int y, int spalte, const QString &betrag)
+{
+  const double size = c.Font.Size;
+  const TFittedText f = FitText(c, betrag, spalte, MinFittedSize);
+  if (f.Size == size) {
+    c.TextOut(right - f.Width, y, f.Text);
+    return;
+  }
+  const int full = c.TextHeight(QStringLiteral("X"));
+  c.Font.Size = f.Size;
+  c.TextOut(right - f.Width, y + full - c.TextHeight(QStringLiteral("X")), f.Text);
+  c.Font.Size = size;
+}
+
+// The width of the amount column: the widest amount, the total in bold included, but at most half
+// the line, so that names always keep room.
+int BetragSpalte(TPageCanvas &c, const TBerichtDaten &d, int zeile)
+{
+  int widest = 0;
+  for (const TBerichtZeile &z : d.Zeilen)
+    widest = std::max(widest, c.TextWidth(z.Betrag));
+  c.Font.Bold = true;
+  widest = std::max(widest, c.TextWidth(d.Gesamtsumme));
+  c.Font.Bold = false;
+  return std::min(widest, zeile / 2);
+}
 }  // namespace
 
-void ZeichneBericht(TPageCanvas &c, const TBerichtDaten &d)
+int ZeichneBerichtKopf(TPageCanvas &c, const TBerichtDaten &d)
 {
   using namespace BerichtLayout;
   const int left = Rand;
   const int right = c.PageWidth() - Rand;
   const int top = Rand;
-  const int bottom = c.PageHeight() - Rand;
   c.Brush.Clear = true;
 
   SetFont(c, 16, true);
@@ -44,9 +72,22 @@ void ZeichneBericht(TPageCanvas &c, const TBerichtDaten &d)
   c.TextOut(left, y, d.Buchungsart);
   y += 2 * c.TextHeight(QStringLiteral("X"));
   Rule(c, left, right, y);
+  return y;
+}
+
+void ZeichneBerichtZeilen(TPageCanvas &c, const TBerichtDaten &d, int y)
+{
+  using namespace BerichtLayout;
+  const int left = Rand;
+  const int right = c.PageWidth() - Rand;
+  const int top = Rand;
+  const int bottom = c.PageHeight() - Rand;
 
   SetFont(c, 10, false);
   const int h = c.TextHeight(QStringLiteral("X")) + 30;
+  const int spalte = BetragSpalte(c, d, right - left);
+  // A name longer than its room (books written elsewhere allow any length) ends in "…" before the amounts.
+  const int name = right - left - spalte - BetragAbstand;
   y += h;
   for (const TBerichtZeile &z : d.Zeilen) {
     if (y + h >= bottom) {
@@ -54,8 +95,8 @@ void ZeichneBericht(TPageCanvas &c, const TBerichtDaten &d)
       y = top;
       SetFont(c, 10, false);
     }
-    c.TextOut(left, y, z.Bezeichnung);
-    c.TextOut(right - c.TextWidth(z.Betrag), y, z.Betrag);
+    c.TextOut(left, y, ElideRight(c, z.Bezeichnung, name, QStringLiteral("…")));
+    Betrag(c, right, y, spalte, z.Betrag);
     y += h;
   }
 
@@ -69,14 +110,17 @@ void ZeichneBericht(TPageCanvas &c, const TBerichtDaten &d)
   y += h;
   c.Font.Bold = true;
   c.TextOut(left, y, QStringLiteral("Gesamtsumme"));
-  c.TextOut(right - c.TextWidth(d.Gesamtsumme), y, d.Gesamtsumme);
+  Betrag(c, right, y, spalte, d.Gesamtsumme);
 }
 
-void BaueBericht(TPageCanvas &canvas, const std::function<TBerichtDaten()> &lesen)
+void BaueBericht(TPageCanvas &canvas, const TBerichtDaten &kopf, const std::function<void(TBerichtDaten &)> &lesen)
 {
   canvas.BeginDoc();
   try {
-    ZeichneBericht(canvas, lesen());
+    const int y = ZeichneBerichtKopf(canvas, kopf);
+    TBerichtDaten d = kopf;
+    lesen(d);
+    ZeichneBerichtZeilen(canvas, d, y);
   } catch (...) {
     // The surface stays usable: the document is ended, the error goes on.
     canvas.AbortDoc();

@@ -6,10 +6,12 @@
 #include "KSWViewToolBar.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
+#include "KSW_PreviewIcons.h"
 #include "KSW_PreviewZoomButtons.h"
 #include "KSW_PrintPreview.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
+#include "KSW_Signals.h"
 #include "KSW_ThumbnailPreview.h"
 #include "Unit_Bericht_Daten.h"
 #include "Unit_Bericht_Layout.h"
@@ -26,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QPrinter>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -105,22 +106,22 @@ void TFrame_Berichte::BuildLayout()
 
   KSWMenuDesigner_Bericht = new TKSWMenuDesigner(this);
   ToolBar_Bericht = CreateViewToolBar(this, KSWMenuDesigner_Bericht);
-  auto add = [this](QStyle::StandardPixmap icon, const QString &text, const QString &hint, bool checkable) {
-    QAction *a = ToolBar_Bericht->addAction(style()->standardIcon(icon), text);
+  auto add = [this](TPreviewIcon icon, const QString &text, const QString &hint, bool checkable) {
+    QAction *a = ToolBar_Bericht->addAction(PreviewIcon(icon), text);
     a->setToolTip(hint);
     a->setCheckable(checkable);
     return a;
   };
-  TB_Bericht_PageWidth = add(QStyle::SP_ToolBarHorizontalExtensionButton, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
-  TB_Bericht_PageHeight = add(QStyle::SP_ToolBarVerticalExtensionButton, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
-  TB_Bericht_PageWhole = add(QStyle::SP_TitleBarMaxButton, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
-  TB_Bericht_ZoomOrg = add(QStyle::SP_TitleBarNormalButton, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung (Strg+A)"), true);
+  TB_Bericht_PageWidth = add(TPreviewIcon::PageWidth, QStringLiteral("Breite"), QStringLiteral("An Fensterbreite anpassen"), true);
+  TB_Bericht_PageHeight = add(TPreviewIcon::PageHeight, QStringLiteral("Höhe"), QStringLiteral("An Fensterhöhe anpassen"), true);
+  TB_Bericht_PageWhole = add(TPreviewIcon::PageWhole, QStringLiteral("Fenstergröße"), QStringLiteral("An Fenstergröße anpassen"), true);
+  TB_Bericht_ZoomOrg = add(TPreviewIcon::ZoomOrg, QStringLiteral("Keine Anpassung"), QStringLiteral("Keine Anpassung (Strg+A)"), true);
   ToolBar_Bericht->addSeparator();
-  TB_Bericht_ZoomIn = add(QStyle::SP_ArrowDown, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
-  TB_Bericht_ZoomOut = add(QStyle::SP_ArrowUp, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
+  TB_Bericht_ZoomIn = add(TPreviewIcon::ZoomIn, QStringLiteral("Verkleinern"), QStringLiteral("Verkleinern"), false);
+  TB_Bericht_ZoomOut = add(TPreviewIcon::ZoomOut, QStringLiteral("Vergrößern"), QStringLiteral("Vergrößern"), false);
   ToolBar_Bericht->addSeparator();
-  TB_Bericht_Print = add(QStyle::SP_FileDialogDetailedView, QStringLiteral("Drucken"), QStringLiteral("Drucken (Strg+D)"), false);
-  TB_Bericht_Save = add(QStyle::SP_DialogSaveButton, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern (Strg+S)"), false);
+  TB_Bericht_Print = add(TPreviewIcon::Print, QStringLiteral("Drucken"), QStringLiteral("Drucken (Strg+D)"), false);
+  TB_Bericht_Save = add(TPreviewIcon::Save, QStringLiteral("Speichern"), QStringLiteral("Als PDF-Datei speichern (Strg+S)"), false);
   main->addWidget(ToolBar_Bericht);
 
   ConnectZoomButtons(ZoomButtons(), PrintPreview_Bericht);
@@ -152,17 +153,21 @@ TZoomButtons TFrame_Berichte::ZoomButtons() const
 
 void TFrame_Berichte::UpdatePrintButton()
 {
-  const bool on = HasPrinter() && Surface->Pages() > 0;
+  // Output only of a report that was built to its end: after a failed or stopped build the page holds
+  // no report.
+  const bool built = FBerichtFertig && Surface->Pages() > 0;
+  const bool on = built && HasPrinter();
   if (TB_Bericht_Print->isEnabled() != on)
     TB_Bericht_Print->setEnabled(on);
-  const bool save = Surface->Pages() > 0;
-  if (TB_Bericht_Save->isEnabled() != save)
-    TB_Bericht_Save->setEnabled(save);
+  if (TB_Bericht_Save->isEnabled() != built)
+    TB_Bericht_Save->setEnabled(built);
 }
 
 void TFrame_Berichte::SurfaceBeginDoc()
 {
   TB_Bericht_Print->setEnabled(false);
+  if (!Surface->DirectPrint())
+    TB_Bericht_Save->setEnabled(false);
 }
 
 void TFrame_Berichte::SurfaceEndDoc()
@@ -173,8 +178,10 @@ void TFrame_Berichte::SurfaceEndDoc()
 void TFrame_Berichte::SurfaceChange()
 {
   if (Surface->IsBusy()) {
-    // Let the view repaint while pages are drawn; input waits until the document is done.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Let the view repaint while pages are drawn; input waits until the document is done. A close
+    // waits meanwhile, and stops the build at its next page.
+    if (!LetEventsThrough())
+      Surface->CancelBuild();
     return;
   }
   UpdatePrintButton();
@@ -187,20 +194,42 @@ void TFrame_Berichte::LadeBericht()
 
 void TFrame_Berichte::ErstelleBericht()
 {
-  if (IsCreateBericht || !FSQLConnection || !FSQLConnection->IsOpen() || Surface->IsBusy())
+  if (IsCreateBericht || !FSQLConnection || !FSQLConnection->IsOpen() || WorkStopRequested())
     return;
+  if (Surface->IsBusy()) {
+    // Asked for while a build runs (a date finished meanwhile): built once that build is done, for
+    // the choice as it then stands.
+    FNochmal = true;
+    return;
+  }
+  const auto again = qScopeGuard([this] {
+    if (!FNochmal)
+      return;
+    FNochmal = false;
+    QMetaObject::invokeMethod(this, Guarded(this, &TFrame_Berichte::ErstelleBericht), Qt::QueuedConnection);
+  });
   const TBerichtAuswahl a = Panel_Optionen->Auswahl();
+  const QDate heute = Today();
+  Database *db = FSQLConnection;
+  // Caption and header come first: a failing query leaves them showing what was asked for.
+  const TBerichtDaten kopf = BerichtKopf(db->Path(), a, heute);
+  VCap_Berichte->SetCaption(kopf.Caption);
   // The report is portrait; the surface's orientation goes back when the build ends, also after a failure.
   const QPageLayout::Orientation before = Surface->Orientation();
   Surface->SetOrientation(QPageLayout::Portrait);
   const auto restore = qScopeGuard([surface = Surface, before] { surface->SetOrientation(before); });
-  Database *db = FSQLConnection;
-  TBerichtDaten shown;
-  BaueBericht(*Surface, [&]() {
-    shown = ErstelleBerichtDaten(*db, db->Path(), a, Today());
-    return shown;
-  });
-  VCap_Berichte->SetCaption(shown.Caption);
+  const bool preview = !Surface->DirectPrint();
+  if (preview)
+    FBerichtFertig = false;
+  try {
+    BaueBericht(*Surface, kopf, [&](TBerichtDaten &d) { LeseBerichtZeilen(*db, a, heute, d); });
+  } catch (const TWorkStopped &) {
+    // The program is closing; the document was ended on the way out.
+    return;
+  }
+  if (preview)
+    FBerichtFertig = true;
+  UpdatePrintButton();
 }
 
 void TFrame_Berichte::OnKeyClicked(TFrameKeyTyp AKeyTyp)
@@ -215,7 +244,7 @@ void TFrame_Berichte::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 
 void TFrame_Berichte::TB_Bericht_PrintClick()
 {
-  if (Surface->IsBusy() || !HasPrinter())
+  if (Surface->IsBusy() || !HasPrinter() || !FBerichtFertig)
     return;
   TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"), FValues.PrinterIndex);
   if (dlg.exec() != QDialog::Accepted)
@@ -237,6 +266,6 @@ void TFrame_Berichte::TB_Bericht_PrintClick()
 
 void TFrame_Berichte::TB_Bericht_SaveClick()
 {
-  if (!Surface->IsBusy())
+  if (!Surface->IsBusy() && FBerichtFertig)
     SavePagesAsPdf(*Surface, QStringLiteral("Bericht_") + Panel_Optionen->ComboBox_Buchungsart->currentText());
 }

@@ -46,6 +46,10 @@ public:
 
 private:
   TProgramValues &FValues;
+  // The previewed pages hold a report built to its end.
+  bool FBerichtFertig = false;
+  // A build was asked for while one ran.
+  bool FNochmal = false;
 
   void BuildLayout();
   void SetZoomButton(QAction *down);

@@ -7,6 +7,7 @@
 #include "Unit_Database.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
+#include "Unit_Func.h"
 #include "Unit_IniFile.h"
 #include "Unit_Login.h"
 #include "Unit_SQL_Utils.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 #include <csignal>
 
@@ -216,6 +218,80 @@ private slots:
     QVERIFY(!w.Connection().IsOpen());
     QVERIFY(QFile::exists(ProgramSettingsFile()));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+  }
+
+  // A page build lets events through for every page; a close arriving there (SIGTERM or the window
+  // manager's close box) waits until the build has stopped, then the normal shutdown runs.
+  void closeDuringAPageBuildWaitsForIt_data()
+  {
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<bool>("signal");
+    QTest::newRow("report build, SIGTERM") << false << true;
+    QTest::newRow("report build, close box") << false << false;
+    QTest::newRow("booking preview build, SIGTERM") << true << true;
+    QTest::newRow("booking preview build, close box") << true << false;
+  }
+  void closeDuringAPageBuildWaitsForIt()
+  {
+    QFETCH(bool, preview);
+    QFETCH(bool, signal);
+    TMessages msgs;
+    TForm_Tallivo w;
+    const QString book = w.Values().DBPath;
+    {
+      // Several pages in either printout.
+      Transaction t(w.Connection());
+      const QString today = DateToStored(Today());
+      for (int i = 1; i <= 150; ++i) {
+        const QString id = QStringLiteral("KT%1").arg(i, 6, 10, QLatin1Char('0'));
+        w.Connection().Exec(QStringLiteral("INSERT INTO tab_kategorien (Kategorie_ID,Unterkat_ID,Art,Bezeichnung) VALUES (?,?,?,?)"),
+                            {id, QStringLiteral(""), 1, QStringLiteral("Konto %1").arg(i)});
+        w.Connection().Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,Betrag) "
+                                           "VALUES (?,?,?,?,?,?)"),
+                            {QStringLiteral("BU%1").arg(i, 6, 10, QLatin1Char('0')), id, today, 1, QStringLiteral("Zinsen"),
+                             QStringLiteral("250000")});
+      }
+      t.Commit();
+    }
+    if (preview)
+      w.ShowView(TViewKind::Buchungen);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    bool closeInBuild = false;
+    InstallTerminationHandler([&] {
+      closeInBuild = NestedEventProcessing() > 0;
+      w.RequestTermination();
+    });
+    bool commandReturned = false;
+    bool closedAfterCommand = false;
+    connect(&w, &TForm_Tallivo::Closed, this, [&] { closedAfterCommand = commandReturned; });
+    QTimer::singleShot(0, &w, [&] {
+      // Sent now, seen by the build's first look at the events.
+      if (signal) {
+        std::raise(SIGTERM);
+      } else {
+        QMetaObject::invokeMethod(&w, [&] {
+          closeInBuild = NestedEventProcessing() > 0;
+          w.windowHandle()->close();
+        }, Qt::QueuedConnection);
+      }
+      if (preview)
+        qobject_cast<TFrame_Buchungen *>(w.ActiveFrame())->TB_Buchen_Print->trigger();
+      else
+        w.TB_Berichte->trigger();
+      commandReturned = true;
+    });
+    QVERIFY(RunUntilClosed(w));
+    QVERIFY(closeInBuild);
+    QVERIFY(closedAfterCommand);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(!w.Connection().IsOpen());
+    QVERIFY(QFile::exists(ProgramSettingsFile()));
+    QCOMPARE(TIniFile(ProgramSettingsFile()).ReadString("TALLIVO", "DBPath", QString()), book);
+    Database db;
+    db.Connect(book);
+    QCOMPARE(db.Value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    QCOMPARE(db.Value(QStringLiteral("SELECT COUNT(*) FROM tab_buchungen")).toInt(), 150);
   }
 
   void terminationDuringTheChangeQuestionDropsTheChange()

@@ -112,9 +112,67 @@ private slots:
     // Hidden amount columns are left out of the table.
     QStringList boldTitles;
     for (const TRecordedOp &op : c.OfKind(1, TRecordedOp::TextBox))
-      if (op.Font.Bold && op.Top == TabelleSeite1)
+      if (op.Font.Bold && op.Top >= TabelleSeite1 && op.Top < TabelleSeite1 + 2 * h)
         boldTitles << op.Str;
     QCOMPARE(boldTitles, QStringList({"Nr", "Buchungs-\nDatum", "Buchungstext", "Kategorie", "Rechn-Nr.\nVertrag-Nr."}) + amountTitles);
+  }
+
+  // A right-aligned cell too narrow for its text would keep the text's right end only: 250.000,00
+  // would read as 50.000,00. The text is printed smaller, or, past the least size, marked as cut.
+  void numbersTooWideForTheirCellAreNeverCutIntoOthers_data()
+  {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("250.000,00") << int(spSoll) << QStringLiteral("250.000,00") << true;
+    QTest::newRow("-12.345,67") << int(spSoll) << QStringLiteral("-12.345,67") << true;
+    QTest::newRow("5-digit number") << int(spNr) << QStringLiteral("10000") << true;
+    QTest::newRow("123.456.789.012,34") << int(spSoll) << QStringLiteral("123.456.789.012,34") << false;
+    QTest::newRow("1e12") << int(spHaben) << QStringLiteral("1.000.000.000.000,00") << false;
+    QTest::newRow("negative, past the least size") << int(spHaben) << QStringLiteral("-123.456.789.012.345,67") << false;
+  }
+  void numbersTooWideForTheirCellAreNeverCutIntoOthers()
+  {
+    QFETCH(int, col);
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    TDruckTabelle grid = Grid(0, 2);
+    grid.Rows[1][col] = text;
+    TRecordingCanvas c;
+    TBuchungenDruck druck(grid, 0, Summen, Euro);
+    druck.Build(c);
+    // The cell of the first booking row in that column.
+    const TRecordedOp *first = c.Find(1, QStringLiteral("05.01.2025"));
+    QVERIFY(first);
+    const TRecordedOp *cell = nullptr;
+    int left = Rand;
+    for (int i = 0; i < col; ++i)
+      left += Pixel * grid.Widths.at(i);
+    for (const TRecordedOp &op : c.OfKind(1, TRecordedOp::TextBox))
+      if (op.Left == left + Innenrand && op.Top >= first->Top && op.Top < first->Bottom)
+        cell = &op;
+    QVERIFY(cell);
+    QCOMPARE(cell->Align, caRight);
+    QCOMPARE(cell->Bottom, first->Bottom);
+    c.Font = cell->Font;
+    QVERIFY2(c.TextWidth(cell->Str) <= cell->Right - cell->Left, qPrintable(cell->Str));
+    QVERIFY(cell->Font.Size >= MinFittedSize);
+    if (whole) {
+      QCOMPARE(cell->Str, text);
+      QVERIFY(cell->Font.Size < 9);
+    } else {
+      const QString mark = text.startsWith(QLatin1Char('-')) ? QStringLiteral("-…") : QStringLiteral("…");
+      QVERIFY2(cell->Str.startsWith(mark), qPrintable(cell->Str));
+      QVERIFY(cell->Str.size() > mark.size() + 3);
+      QVERIFY(text.endsWith(cell->Str.mid(mark.size())));
+    }
+    // The title above a number column keeps its start as well ("Aktiva" / "Einnahme").
+    for (const TRecordedOp &op : c.OfKind(1, TRecordedOp::TextBox))
+      if (op.Font.Bold && op.Align == caRight) {
+        c.Font = op.Font;
+        for (const QString &line : op.Str.split(QLatin1Char('\n')))
+          QVERIFY2(c.TextWidth(line) <= op.Right - op.Left, qPrintable(line));
+      }
   }
 
   void totalThatIsNoNumberPrintsOnlyTheUnit()

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QtTest>
 
 namespace {
@@ -261,6 +262,30 @@ private slots:
     QCOMPARE(ini.ReadBool(QStringLiteral("PREVIEW"), QStringLiteral("Maximized"), true), false);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Width"), 0), 700);
     QCOMPARE(ini.ReadInteger(QStringLiteral("PREVIEW"), QStringLiteral("Left"), 0), 50);
+  }
+
+  void toolBarButtonsAre32PixelsHighAndDrawnInHouse()
+  {
+    UsePrinters({});
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    // Every picture Qt's style offers, to tell the tool bar's own pictures from them.
+    QList<QImage> standard;
+    for (int sp = QStyle::SP_TitleBarMenuButton; sp <= QStyle::SP_RestoreDefaultsButton; ++sp)
+      standard << dlg.style()->standardIcon(QStyle::StandardPixmap(sp)).pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QList<QAction *> buttons{dlg.tb_PageWidth, dlg.tb_PageHeight, dlg.tb_PageWhole, dlg.tb_ZoomOrg, dlg.tb_ZoomIn,
+                                   dlg.tb_ZoomOut, dlg.tb_Print, dlg.tb_Save, dlg.tb_Help, dlg.tb_Close};
+    for (QAction *a : buttons) {
+      QWidget *button = dlg.ToolBar_Seite->widgetForAction(a);
+      QVERIFY(button);
+      QCOMPARE(button->height(), 32);
+      const QImage image = a->icon().pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+      QVERIFY2(!image.isNull(), qPrintable(a->text()));
+      QVERIFY2(!standard.contains(image), qPrintable(a->text()));
+    }
   }
 
   void hugeStoredPlacementStaysOnTheDesktop()

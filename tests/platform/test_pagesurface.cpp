@@ -113,6 +113,52 @@ private slots:
     QVERIFY(words.at(3).YMin >= 5000 - 10);
   }
 
+  // A right-aligned number too wide for its cell, with the fonts of the PDF: printed whole and
+  // smaller within the cell, or marked as cut with its sign, never starting left of the cell.
+  void fittedNumbersStayWithinTheirCellInThePdf_data()
+  {
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("cellWidth");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("250.000,00") << QStringLiteral("250.000,00") << 1375 << QStringLiteral("250.000,00");
+    QTest::newRow("-12.345,67") << QStringLiteral("-12.345,67") << 1375 << QStringLiteral("-12.345,67");
+    QTest::newRow("123.456.789.012,34") << QStringLiteral("123.456.789.012,34") << 1375 << QStringLiteral("123.456.789.012,34");
+    QTest::newRow("1e12") << QStringLiteral("1.000.000.000.000,00") << 1375 << QStringLiteral("1.000.000.000.000,00");
+    QTest::newRow("past the least size") << QStringLiteral("-123.456.789.012,34") << 700 << QStringLiteral("-…");
+  }
+  void fittedNumbersStayWithinTheirCellInThePdf()
+  {
+    QFETCH(QString, number);
+    QFETCH(int, cellWidth);
+    QFETCH(QString, expected);
+    TPageSurface s;
+    s.SetOrientation(QPageLayout::Landscape);
+    s.BeginDoc();
+    s.Font.Size = 9;
+    const int left = 20000, top = 5000;
+    const int bottom = top + s.TextHeight(QStringLiteral("X"));
+    TextRectFitted(s, left, top, left + cellWidth, bottom, number, caRight);
+    QCOMPARE(s.Font.Size, 9.0);
+    s.EndDoc();
+    const TPageRecord &r = s.Document().Page(0).last();
+    QVERIFY(!r.Clip);
+    QVERIFY2(r.Width <= cellWidth, qPrintable(QString::number(r.Width)));
+    QCOMPARE(r.Box.bottom() + 1, bottom);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("zahlen.pdf"));
+    QVERIFY(s.SaveAsPdf(pdf));
+    const QList<TWordBox> words = PdfWords(pdf);
+    QCOMPARE(words.size(), 1);
+    if (expected == number) {
+      QCOMPARE(words.first().Word, number);
+    } else {
+      QVERIFY2(words.first().Word.startsWith(expected), qPrintable(words.first().Word));
+      QVERIFY(number.endsWith(words.first().Word.mid(expected.size())));
+    }
+    QVERIFY2(words.first().XMin >= left - 10, qPrintable(QString::number(words.first().XMin)));
+    QVERIFY(words.first().XMax <= left + cellWidth + 10);
+  }
+
   void pdfIntoAFolderThatCannotBeWrittenLeavesNothing()
   {
     TPageSurface s;

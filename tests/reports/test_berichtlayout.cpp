@@ -36,7 +36,7 @@ private slots:
   void headerAndFirstRows()
   {
     TRecordingCanvas c = Portrait();
-    BaueBericht(c, [] { return Daten(3); });
+    BaueBericht(c, Daten(3), [](TBerichtDaten &) {});
     QCOMPARE(c.Pages(), 1);
     QCOMPARE(c.Ended, 1);
     const TRecordedOp *title = c.Find(1, QStringLiteral("Vermögensbericht"));
@@ -88,7 +88,7 @@ private slots:
     QFETCH(int, lastRowPage);
     QFETCH(int, ruleTop);
     TRecordingCanvas c = Portrait();
-    BaueBericht(c, [rows] { return Daten(rows); });
+    BaueBericht(c, Daten(rows), [](TBerichtDaten &) {});
     QCOMPARE(c.Pages(), pages);
     const TRecordedOp *last = c.Find(lastRowPage, QStringLiteral("Konto %1").arg(rows));
     QVERIFY(last);
@@ -104,13 +104,89 @@ private slots:
       QCOMPARE(c.Find(2, QStringLiteral("Konto 49"))->Top, 2000);
   }
 
-  void failedReadEndsTheDocument()
+  void failedReadEndsTheDocumentBelowTheHeader()
   {
     TRecordingCanvas c = Portrait();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             BaueBericht(c, []() -> TBerichtDaten { throw std::runtime_error("kaputt"); }));
+                             BaueBericht(c, Daten(0), [](TBerichtDaten &) { throw std::runtime_error("kaputt"); }));
     QCOMPARE(c.Begun, 1);
     QCOMPARE(c.Ended, 1);
+    // The page shows what was asked for, not an empty sheet.
+    QCOMPARE(c.Texts(1), QStringList({"Vermögensbericht", "Vermögensbuch: test.kxb", "Alle Buchungen", "Buchungsart: Aktiva"}));
+  }
+
+  void rowsReadAfterTheHeaderAreDrawn()
+  {
+    TRecordingCanvas c = Portrait();
+    int textsWhenRead = -1;
+    BaueBericht(c, Daten(0), [&](TBerichtDaten &d) {
+      textsWhenRead = int(c.Texts(1).size());
+      d.Zeilen.append({QStringLiteral("Girokonto"), QStringLiteral("5,00")});
+      d.Gesamtsumme = QStringLiteral("5,00");
+    });
+    QCOMPARE(textsWhenRead, 4);
+    QVERIFY(c.Find(1, QStringLiteral("Girokonto")));
+    QCOMPARE(c.Texts(1).last(), QStringLiteral("5,00"));
+  }
+
+  // Names from books written elsewhere may be of any length; amounts of any size.
+  void longNamesEndBeforeTheAmountsAndAmountsFitTheLine_data()
+  {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<bool>("nameWhole");
+    QTest::addColumn<bool>("amountWhole");
+    const QString longName = QStringLiteral("Depot bei der Genossenschaftsbank:") + QString(80, QLatin1Char('W'));
+    QTest::newRow("long name, small amount") << longName << QStringLiteral("1.234,50") << false << true;
+    QTest::newRow("long name, 123.456.789.012,34") << longName << QStringLiteral("123.456.789.012,34") << false << true;
+    QTest::newRow("long name, -12.345,67") << longName << QStringLiteral("-12.345,67") << false << true;
+    QTest::newRow("short name, 1e12") << QStringLiteral("Konten:Girokonto") << QStringLiteral("1.000.000.000.000,00") << true << true;
+    QTest::newRow("amount wider than half the line: smaller")
+      << QStringLiteral("Konten:Girokonto") << QStringLiteral("-1") + QString(60, QLatin1Char('0')) + QStringLiteral(",00")
+      << true << true;
+    QTest::newRow("amount too wide even at the least size: marked")
+      << QStringLiteral("Konten:Girokonto") << QStringLiteral("-1") + QString(120, QLatin1Char('0')) + QStringLiteral(",00")
+      << true << false;
+  }
+  void longNamesEndBeforeTheAmountsAndAmountsFitTheLine()
+  {
+    QFETCH(QString, name);
+    QFETCH(QString, amount);
+    QFETCH(bool, nameWhole);
+    QFETCH(bool, amountWhole);
+    TBerichtDaten d = Daten(0);
+    d.Zeilen.append({name, amount});
+    TRecordingCanvas c = Portrait();
+    BaueBericht(c, d, [](TBerichtDaten &) {});
+    const QStringList texts = c.Texts(1);
+    const int i = int(texts.indexOf(QStringLiteral("Buchungsart: Aktiva"))) + 1;
+    const TRecordedOp *label = c.Find(1, texts.at(i));
+    const TRecordedOp *betrag = c.Find(1, texts.at(i + 1));
+    QVERIFY(label && betrag);
+    QCOMPARE(label->Left, 2000);
+    // A smaller amount stands on the same line as its name.
+    c.Font = label->Font;
+    const int bottom = label->Top + c.TextHeight(QStringLiteral("X"));
+    c.Font = betrag->Font;
+    QCOMPARE(betrag->Top + c.TextHeight(QStringLiteral("X")), bottom);
+    const int betragWidth = c.TextWidth(betrag->Str);
+    QCOMPARE(betrag->Left + betragWidth, 19000);
+    QVERIFY(betrag->Left >= 2000 + 17000 / 2);
+    if (amountWhole) {
+      QCOMPARE(betrag->Str, amount);
+    } else {
+      QVERIFY2(betrag->Str.startsWith(QStringLiteral("-…")), qPrintable(betrag->Str));
+      QVERIFY(amount.endsWith(betrag->Str.mid(2)));
+    }
+    c.Font = label->Font;
+    QVERIFY(label->Left + c.TextWidth(label->Str) <= betrag->Left - BerichtLayout::BetragAbstand);
+    if (nameWhole) {
+      QCOMPARE(label->Str, name);
+    } else {
+      QVERIFY2(label->Str.endsWith(QStringLiteral("…")), qPrintable(label->Str));
+      QVERIFY(name.startsWith(label->Str.chopped(1)));
+      QVERIFY(label->Str.size() > 40);
+    }
   }
 };
 

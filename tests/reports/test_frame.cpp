@@ -131,22 +131,84 @@ private slots:
     QVERIFY(msgs.Texts().last().contains(QStringLiteral("Überschreiben?")));
   }
 
-  void failedQueryLeavesViewUsable()
+  // After a failed query the view shows what was asked for, and offers no output of a report it
+  // does not hold; the next good build brings everything back.
+  void failedQueryShowsTheRequestAndKeepsOutputOff()
   {
     TProgramValues values = StartValues();
-    TFixedPrinters none;
+    TFixedPrinters printers({QStringLiteral("Buero")});
+    TFixedClock clock(QDate(2025, 6, 1));
     TTestBook b;
     FillBook(b);
     TFrame_Berichte f(nullptr, values);
     f.FSQLConnection = &b.Db;
     f.LadeBericht();
-    b.Db.Exec(QStringLiteral("DROP TABLE tab_buchungen"));
-    QVERIFY_THROWS_EXCEPTION(DatabaseError, f.ErstelleBericht());
+    QVERIFY(f.TB_Bericht_Save->isEnabled());
+    QVERIFY(f.TB_Bericht_Print->isEnabled());
+
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    b.Db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO weg"));
+    f.Panel_Optionen->ComboBox_Buchungsart->setCurrentIndex(3);
+    QCOMPARE(msgs.Messages.size(), 1);
     QVERIFY(!f.Surface->IsBusy());
-    b.Db.Exec(QStringLiteral("CREATE TABLE tab_buchungen (Buchungs_ID VARCHAR(8) PRIMARY KEY,Kategorie_ID VARCHAR(8),Nummer VARCHAR(10),"
-                             "Datum VARCHAR(10),Buchungsart TINYINT,Buchungstext VARCHAR(50),Beleg VARCHAR(30),Betrag VARCHAR(10),Steuer VARCHAR(5))"));
+    QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Ausgaben | Aktuelles Jahr"));
+    QStringList shown;
+    for (const TPageRecord &r : f.Surface->Document().Page(0))
+      shown << r.Str;
+    QVERIFY2(shown.contains(QStringLiteral("Buchungsart: Ausgaben")), qPrintable(shown.join(QLatin1Char('|'))));
+    QVERIFY(!shown.contains(QStringLiteral("Gesamtsumme")));
+    QVERIFY(!f.TB_Bericht_Save->isEnabled());
+    QVERIFY(!f.TB_Bericht_Print->isEnabled());
+    // The keys and commands check the state when they run: no file is asked for or written.
+    files.Answers << b.Dir.filePath(QStringLiteral("leer.pdf"));
+    f.TB_Bericht_Save->trigger();
+    f.TB_Bericht_SaveClick();
+    QVERIFY(files.Requests.isEmpty());
+    QVERIFY(!QFile::exists(b.Dir.filePath(QStringLiteral("leer.pdf"))));
+
+    b.Db.Exec(QStringLiteral("ALTER TABLE weg RENAME TO tab_buchungen"));
     f.ErstelleBericht();
-    QCOMPARE(f.Surface->Pages(), 1);
+    QVERIFY(f.TB_Bericht_Save->isEnabled());
+    QVERIFY(f.TB_Bericht_Print->isEnabled());
+  }
+
+  // A change that arrives while a build runs (the date field finishing, say) is built after it.
+  void changeDuringABuildIsBuiltAfterIt()
+  {
+    TProgramValues values = StartValues();
+    TFixedPrinters none;
+    TFixedClock clock(QDate(2025, 6, 1));
+    TTestBook b;
+    // Enough rows for a second page, so the surface lets events through while it builds.
+    for (int i = 1; i <= 80; ++i) {
+      const QString id = QStringLiteral("KT%1").arg(i, 6, 10, QLatin1Char('0'));
+      b.Kategorie(id, "", 1, QStringLiteral("Konto %1").arg(i));
+      b.Buchung(QStringLiteral("BU%1").arg(i, 6, 10, QLatin1Char('0')), id, QStringLiteral("2025-03-01"), 1,
+                QStringLiteral("a"), QStringLiteral("10"));
+    }
+    b.Kategorie(QStringLiteral("KT000900"), "", 4, QStringLiteral("Miete"));
+    b.Buchung(QStringLiteral("BU000900"), QStringLiteral("KT000900"), QStringLiteral("2025-03-01"), 4,
+              QStringLiteral("b"), QStringLiteral("700"));
+    TFrame_Berichte f(nullptr, values);
+    f.FSQLConnection = &b.Db;
+    bool changed = false;
+    connect(f.Surface, &TPageSurface::Changed, &f, [&] {
+      if (f.Surface->IsBusy() && f.Surface->Document().Count() == 2 && !changed) {
+        changed = true;
+        f.Panel_Optionen->ComboBox_Buchungsart->setCurrentIndex(3);
+      }
+    });
+    f.LadeBericht();
+    QVERIFY(changed);
+    QTRY_COMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Ausgaben | Aktuelles Jahr"));
+    QTRY_COMPARE(f.Surface->Pages(), 1);
+    QTRY_VERIFY(f.TB_Bericht_Save->isEnabled());
+    QStringList shown;
+    for (const TPageRecord &r : f.Surface->Document().Page(0))
+      shown << r.Str;
+    QVERIFY(shown.contains(QStringLiteral("Miete")));
+    QVERIFY(!shown.contains(QStringLiteral("Konto 1")));
   }
 };
 

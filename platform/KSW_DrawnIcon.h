@@ -1,0 +1,11 @@
+#pragma once
+// Tool bar and menu pictures drawn in code, so a window needs no image files: the picture as drawn,
+// and a paler copy for disabled buttons.
+
+#include <QIcon>
+#include <functional>
+
+class QPainter;
+
+// paint draws on a transparent square of size × size pixels, antialiased.
+QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint);
