@@ -257,6 +257,8 @@ private slots:
       w.ShowView(TViewKind::Buchungen);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    if (preview)
+      QTRY_VERIFY(qobject_cast<TFrame_Buchungen *>(w.ActiveFrame())->TB_Buchen_Print->isEnabled());
     bool closeInBuild = false;
     InstallTerminationHandler([&] {
       closeInBuild = NestedEventProcessing() > 0;
