@@ -78,6 +78,12 @@ QString ElideRight(TPageCanvas &c, const QString &text, int maxWidth, const QStr
 TFittedText FitText(TPageCanvas &c, const QString &text, int maxWidth, double minSize)
 {
   const double size = c.Font.Size;
+  // Most texts fit at once: one measurement, no split.
+  if (!text.contains(QLatin1Char('\n'))) {
+    const int width = c.TextWidth(text);
+    if (width <= maxWidth)
+      return {text, size, width};
+  }
   const QStringList lines = text.split(QLatin1Char('\n'));
   int width = WidestLine(c, lines);
   if (width <= maxWidth)

@@ -6,6 +6,7 @@
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "KSWDsgComboBox.h"
+#include "KSWToolBar.h"
 #include "TestCups.h"
 #include "TestPrinterDialog.h"
 #include "TestSupport.h"
@@ -274,7 +275,7 @@ private slots:
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     // Every picture Qt's style offers, to tell the tool bar's own pictures from them.
     QList<QImage> standard;
-    for (int sp = QStyle::SP_TitleBarMenuButton; sp <= QStyle::SP_RestoreDefaultsButton; ++sp)
+    for (int sp = QStyle::SP_TitleBarMenuButton; sp <= int(QStyle::SP_RestoreDefaultsButton); ++sp)
       standard << dlg.style()->standardIcon(QStyle::StandardPixmap(sp)).pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
     const QList<QAction *> buttons{dlg.tb_PageWidth, dlg.tb_PageHeight, dlg.tb_PageWhole, dlg.tb_ZoomOrg, dlg.tb_ZoomIn,
                                    dlg.tb_ZoomOut, dlg.tb_Print, dlg.tb_Save, dlg.tb_Help, dlg.tb_Close};
