@@ -100,11 +100,12 @@ void TDLG_Preview::BuildLayout()
   ToolBar_Seite->SetMenuDesigner(KSWMenuDesigner1);
   ToolBar_Seite->SetShowCaptions(true);
   ToolBar_Seite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  ToolBar_Seite->setIconSize(QSize(20, 20));
+  // Buttons 32 pixels high hold a caption under a small picture only.
+  ToolBar_Seite->setIconSize(QSize(13, 13));
   ToolBar_Seite->SetButtonSize(0, 32);
   ToolBar_Seite->SetShowBottomLine(true);
   auto add = [this](TPreviewIcon icon, const QString &caption, const QString &hint, bool checkable) {
-    QAction *a = ToolBar_Seite->addAction(PreviewIcon(icon), caption);
+    QAction *a = ToolBar_Seite->addAction(PreviewIcon(icon, 13), caption);
     a->setToolTip(hint);
     a->setCheckable(checkable);
     return a;

@@ -161,7 +161,10 @@ void PaintIcon(QPainter &p, TPreviewIcon which)
 }
 }  // namespace
 
-QIcon PreviewIcon(TPreviewIcon which)
+QIcon PreviewIcon(TPreviewIcon which, int size)
 {
-  return DrawnIcon(Size, [which](QPainter &p) { PaintIcon(p, which); });
+  return DrawnIcon(size, [which, size](QPainter &p) {
+    p.scale(double(size) / Size, double(size) / Size);
+    PaintIcon(p, which);
+  });
 }

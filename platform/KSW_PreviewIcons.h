@@ -6,6 +6,6 @@
 
 enum class TPreviewIcon { PageWidth, PageHeight, PageWhole, ZoomOrg, ZoomIn, ZoomOut, Print, Save, Help, Close };
 
-// 20 × 20 pixels, with a paler copy for disabled buttons. ZoomIn is "Verkleinern" (a minus),
-// ZoomOut "Vergrößern" (a plus), as the buttons are named.
-QIcon PreviewIcon(TPreviewIcon which);
+// size × size pixels (drawn for 20), with a paler copy for disabled buttons. ZoomIn is
+// "Verkleinern" (a minus), ZoomOut "Vergrößern" (a plus), as the buttons are named.
+QIcon PreviewIcon(TPreviewIcon which, int size = 20);

@@ -276,14 +276,14 @@ private slots:
     // Every picture Qt's style offers, to tell the tool bar's own pictures from them.
     QList<QImage> standard;
     for (int sp = QStyle::SP_TitleBarMenuButton; sp <= int(QStyle::SP_RestoreDefaultsButton); ++sp)
-      standard << dlg.style()->standardIcon(QStyle::StandardPixmap(sp)).pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+      standard << dlg.style()->standardIcon(QStyle::StandardPixmap(sp)).pixmap(13, 13).toImage().convertToFormat(QImage::Format_ARGB32);
     const QList<QAction *> buttons{dlg.tb_PageWidth, dlg.tb_PageHeight, dlg.tb_PageWhole, dlg.tb_ZoomOrg, dlg.tb_ZoomIn,
                                    dlg.tb_ZoomOut, dlg.tb_Print, dlg.tb_Save, dlg.tb_Help, dlg.tb_Close};
     for (QAction *a : buttons) {
       QWidget *button = dlg.ToolBar_Seite->widgetForAction(a);
       QVERIFY(button);
       QCOMPARE(button->height(), 32);
-      const QImage image = a->icon().pixmap(20, 20).toImage().convertToFormat(QImage::Format_ARGB32);
+      const QImage image = a->icon().pixmap(13, 13).toImage().convertToFormat(QImage::Format_ARGB32);
       QVERIFY2(!image.isNull(), qPrintable(a->text()));
       QVERIFY2(!standard.contains(image), qPrintable(a->text()));
     }
