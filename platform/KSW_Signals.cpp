@@ -19,16 +19,6 @@ namespace {
 bool terminationRequested = false;
 bool workStopRequested = false;
 int nestedEventProcessing = 0;
-QList<QPair<QPointer<QObject>, std::function<void()>>> workStopCalls;
-
-void RunWorkStopCalls()
-{
-  // A call may add or end others; the list is taken first.
-  const auto calls = workStopCalls;
-  for (const auto &[context, call] : calls)
-    if (context)
-      call();
-}
 
 void Cancel(QWidget *w)
 {
@@ -83,24 +73,12 @@ int NestedEventProcessing()
 
 void RequestWorkStop(bool on)
 {
-  const bool before = WorkStopRequested();
   workStopRequested = on;
-  if (!before && WorkStopRequested())
-    RunWorkStopCalls();
 }
 
 bool WorkStopRequested()
 {
   return workStopRequested || terminationRequested;
-}
-
-void OnWorkStop(QObject *context, std::function<void()> f)
-{
-  workStopCalls.removeIf([](const auto &entry) { return entry.first.isNull(); });
-  workStopCalls.append({QPointer<QObject>(context), std::move(f)});
-  QObject::connect(context, &QObject::destroyed, [] {
-    workStopCalls.removeIf([](const auto &entry) { return entry.first.isNull(); });
-  });
 }
 
 void CancelOpenDialogs()
@@ -146,13 +124,10 @@ void OnSignalArrived()
   char buffer[16];
   [[maybe_unused]] const ssize_t n = ::read(signalPipe[1], buffer, sizeof buffer);
   if (!terminationRequested) {
-    const bool stopping = WorkStopRequested();
     terminationRequested = true;
     if (!canceller)
       canceller = new TDialogCanceller(qApp);
     qApp->installEventFilter(canceller);
-    if (!stopping)
-      RunWorkStopCalls();
   }
   CancelOpenDialogs();
   if (terminationHandler)

@@ -6,8 +6,6 @@
 #include <QEventLoop>
 #include <functional>
 
-class QObject;
-
 // handler runs on the GUI thread after the open dialogs were cancelled. deadlineSeconds > 0: a program
 // still running that long after the signal (its GUI thread stuck in a long call) ends at once, as a
 // kill would end it; the book stays intact as after any interrupted write.
@@ -34,6 +32,3 @@ struct TWorkStopped {};
 void RequestWorkStop(bool on);
 // True while a close waits, and from a termination signal on.
 bool WorkStopRequested();
-// Runs f when work is asked to stop (a termination signal or a waiting close), for work that waits in an
-// event loop of its own (a download); the call ends with context.
-void OnWorkStop(QObject *context, std::function<void()> f);
