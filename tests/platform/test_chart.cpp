@@ -324,6 +324,53 @@ private slots:
       QVERIFY2(HasBlock(image, c, 5), qPrintable(c.name()));
   }
 
+  // A point after a skipped stretch: no line leads to it, and the axis shows the break between.
+  void lineStopsAtABreak()
+  {
+    TKSWChart chart;
+    chart.SetChartMargins(QMargins(10, 10, 10, 10));
+    TKSWChartSeries *line = chart.AddSeries(TKSWChartSeries::ckLine);
+    line->Add(100, QStringLiteral("1"), aktiva);
+    line->Add(100, QStringLiteral("2020"), aktiva, true);
+    line->Add(100, QStringLiteral("2021"), aktiva);
+    const QImage image = chart.ToImage(QSize(400, 300));
+    // All points at one height: the line runs along one row, from the second point to the third only.
+    int row = -1, longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      int run = 0;
+      for (int x = 0; x < image.width(); ++x) {
+        run = Near(image.pixelColor(x, y), aktiva, 30) ? run + 1 : 0;
+        if (run > longest)
+          longest = run, row = y;
+      }
+    }
+    QVERIFY(row >= 0);
+    const auto lineAt = [&](int x) { return Near(image.pixelColor(x, row), aktiva, 30); };
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+      if (lineAt(x)) {
+        first = first < 0 ? x : first;
+        last = x;
+      }
+    // The line covers the right third (2020 to 2021), the left third holds only the first marker.
+    const int third = (last - first) / 3;
+    QVERIFY(lineAt(last - third));
+    QVERIFY(!lineAt(first + third));
+    QVERIFY(!lineAt(first + third / 2));
+    // The dashed grey line of the break stands between the first and second point.
+    int greys = 0;
+    for (int x = first + 5; x < first + third * 2; ++x)
+      for (int y = 0; y < image.height(); ++y)
+        greys += image.pixelColor(x, y) == QColor(0xA0, 0xA0, 0xA0);
+    QVERIFY2(greys > 20, qPrintable(QString::number(greys)));
+    line->Clear();
+    line->Add(100, QStringLiteral("1"), aktiva);
+    line->Add(100, QStringLiteral("2020"), aktiva);
+    line->Add(100, QStringLiteral("2021"), aktiva);
+    const QImage joined = chart.ToImage(QSize(400, 300));
+    QVERIFY(Near(joined.pixelColor(first + third, row), aktiva, 30));
+  }
+
   void axisNumbersDifferBetweenLines_data()
   {
     QTest::addColumn<double>("step");
