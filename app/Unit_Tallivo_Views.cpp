@@ -143,9 +143,9 @@ bool TForm_Tallivo::eventFilter(QObject *watched, QEvent *event)
     target = QApplication::activeWindow();
   if (watched != target || !target || target->window() != this)
     return QMainWindow::eventFilter(watched, event);
-  FormKeyDown(static_cast<QKeyEvent *>(event));
-  // Never consumed: the focused control handles the key as well, its clipboard keys included.
-  return false;
+  // The focused control handles the key as well, its clipboard keys included, unless the shown view
+  // takes it as its own command.
+  return FormKeyDown(static_cast<QKeyEvent *>(event));
 }
 
 bool TForm_Tallivo::FormKeyDown(QKeyEvent *event)
@@ -176,6 +176,8 @@ bool TForm_Tallivo::FormKeyDown(QKeyEvent *event)
   }
   if (key == fkNone)
     return false;
+  // Asked before the command runs: the command may change what the view would answer.
+  const bool taken = FActiveFrame && FActiveFrame->TakesKey(key);
   SendKeyToView(key);
-  return true;
+  return taken;
 }

@@ -1,7 +1,9 @@
 // Evaluation view benchmark: a generated book with 1,000 categories and 200,000 bookings over 30
 // years. Drawing "Gesamtauswertung", a category pie and the yearly history (the view's selection
 // handling plus rendering the chart into a 1000 x 700 image) is each given as a ratio to the bare
-// SQLite work the evaluation needs (its statements prepared and stepped with the C API).
+// SQLite work the evaluation needs (its statements prepared and stepped with the C API). Then two
+// stray bookings dated 0001 and 9999 join the book, and the history is drawn again: once with its
+// queries, once only painted again (as on every repaint of the window).
 
 #include "BenchSupport.h"
 #include "KSW_Chart.h"
@@ -108,5 +110,24 @@ int main(int argc, char **argv)
   PrintRatio(out, QStringLiteral("drawing \"Gesamtauswertung\" (200,000 bookings)"), totalsMs, bareTotalsMs, 3.0);
   PrintRatio(out, QStringLiteral("drawing \"Ausgaben nach Kategorien\" (250 categories)"), pieMs, barePieMs, 3.0);
   PrintRatio(out, QStringLiteral("drawing the history \"Aktiva - Passiva\" (30 years)"), historyMs, bareHistoryMs, 3.0);
+  const double repaintMs = TimeMs([&frame] { frame.Chart_Auswertung->ToImage(QSize(1000, 700)); }, rounds);
+
+  const QString kategorie = PadID(QStringLiteral("KT"), QStringLiteral("1"));
+  int id = 200000;
+  for (const QString &datum : {QStringLiteral("0001-06-30"), QStringLiteral("9999-06-30")})
+    db.Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,Beleg,Betrag) "
+                           "VALUES (?,?,?,?,?,?,?)"),
+            {PadID(QStringLiteral("BU"), QString::number(++id)), kategorie, datum, 1, QStringLiteral("Irrläufer"),
+             QStringLiteral(""), QStringLiteral("10.00")});
+  const double strayMs = TimeMs(draw(8), rounds);
+  const double bareStrayMs = TimeMs(bareHistory, rounds);
+  const double strayRepaintMs = TimeMs([&frame] { frame.Chart_Auswertung->ToImage(QSize(1000, 700)); }, rounds);
+  out << QStringLiteral("history with stray years 0001 and 9999: %1 points per line").arg(frame.Series2->Count()) << Qt::endl;
+  PrintRatio(out, QStringLiteral("drawing the history with stray years 0001 and 9999"), strayMs, bareStrayMs, 3.0);
+  out << QStringLiteral("painting the history again: 30 years %1 ms, with stray years %2 ms, ratio %3 (target <= 1.5)")
+           .arg(repaintMs, 0, 'f', 1)
+           .arg(strayRepaintMs, 0, 'f', 1)
+           .arg(strayRepaintMs / repaintMs, 0, 'f', 2)
+      << Qt::endl;
   return 0;
 }

@@ -11,6 +11,7 @@ constexpr int kSeparatorWidth = 7;
 constexpr int kIconTop = 2;         // in the button bitmap, which starts one pixel below the button top
 constexpr int kCaptionBottomGap = 2;
 constexpr int kHorizontalPadding = 8;
+constexpr int kBesideGap = 4;  // between an icon and the caption beside it
 }
 
 TKSWToolBarStyle::TKSWToolBarStyle() : Colors(MenuSchemeColors(mdBLUE))
@@ -36,6 +37,17 @@ QFont TKSWToolBarStyle::CaptionFont(const QFont &font)
 bool TKSWToolBarStyle::ShowsCaption(const QStyleOptionToolButton *button) const
 {
   return button->toolButtonStyle != Qt::ToolButtonIconOnly && !button->text.isEmpty();
+}
+
+bool TKSWToolBarStyle::CaptionBeside(const QStyleOptionToolButton *button) const
+{
+  // Only a bar that asks for captions beside its icons and fixes a height too low for both
+  // under each other.
+  if (button->toolButtonStyle != Qt::ToolButtonTextBesideIcon || ButtonHeight <= 0 || !ShowsCaption(button) ||
+      button->icon.isNull())
+    return false;
+  const QFontMetrics fm(CaptionFont(button->font));
+  return kIconTop + button->iconSize.height() + 2 + fm.height() + kCaptionBottomGap + 2 > ButtonHeight;
 }
 
 int TKSWToolBarStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
@@ -66,7 +78,10 @@ QSize TKSWToolBarStyle::sizeFromContents(ContentsType type, const QStyleOption *
   int w = icon.width();
   // Bitmap height: icon at 2, caption with 2 pixels below; the button is two pixels higher.
   int h = kIconTop + icon.height() + 2;
-  if (ShowsCaption(button)) {
+  if (CaptionBeside(button)) {
+    const QFontMetrics fm(CaptionFont(button->font));
+    w += kBesideGap + fm.boundingRect(QRect(), Qt::TextShowMnemonic, button->text).width();
+  } else if (ShowsCaption(button)) {
     const QFontMetrics fm(CaptionFont(button->font));
     w = qMax(w, fm.boundingRect(QRect(), Qt::TextShowMnemonic, button->text).width());
     h += fm.height() + kCaptionBottomGap;
@@ -156,6 +171,12 @@ void TKSWToolBarStyle::DrawButtonLabel(const QStyleOptionToolButton *button, QPa
   if (button->features & QStyleOptionToolButton::MenuButtonPopup)
     contentWidth -= QProxyStyle::pixelMetric(PM_MenuButtonIndicator, button, nullptr);
   const bool hasIcon = !button->icon.isNull() && button->toolButtonStyle != Qt::ToolButtonTextOnly;
+  const bool beside = CaptionBeside(button);
+  const QFont font = CaptionFont(button->font);
+  const QFontMetrics fm(font);
+  const int captionWidth = beside ? fm.boundingRect(QRect(), Qt::TextShowMnemonic, button->text).width() : 0;
+  // Beside: icon and caption centred together, both centred in the height.
+  const int besideLeft = bitmap.left() + (contentWidth - button->iconSize.width() - kBesideGap - captionWidth) / 2;
   if (hasIcon) {
     const qreal dpr = p->device()->devicePixelRatioF();
     QImage image = button->icon.pixmap(button->iconSize, dpr, QIcon::Normal,
@@ -165,16 +186,22 @@ void TKSWToolBarStyle::DrawButtonLabel(const QStyleOptionToolButton *button, QPa
     if (!enabled)
       image = KSWGreyImage(image);
     const QSize s = image.deviceIndependentSize().toSize();
-    p->drawImage(QPoint(bitmap.left() + (contentWidth - s.width()) / 2, bitmap.top() + kIconTop), image);
+    const QPoint at = beside ? QPoint(besideLeft, bitmap.top() + (bitmap.height() - s.height()) / 2)
+                             : QPoint(bitmap.left() + (contentWidth - s.width()) / 2, bitmap.top() + kIconTop);
+    p->drawImage(at, image);
   }
   if (ShowsCaption(button) || !hasIcon) {
-    const QFont font = CaptionFont(button->font);
-    const QFontMetrics fm(font);
     p->setFont(font);
     p->setPen(enabled ? Colors.ItemFontColor : Colors.ItemFontDisabled);
     const bool underline = baseStyle()->styleHint(SH_UnderlineShortcut, button);
     const int flags =
       Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine | (underline ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
+    if (beside) {
+      const int left = besideLeft + button->iconSize.width() + kBesideGap;
+      const QRect caption(left, bitmap.top() + (bitmap.height() - fm.height()) / 2, captionWidth, fm.height());
+      p->drawText(caption, (flags & ~Qt::AlignHCenter) | Qt::AlignLeft, button->text);
+      return;
+    }
     const int top = hasIcon ? bitmap.top() + bitmap.height() - fm.height() - kCaptionBottomGap
                             : bitmap.top() + (bitmap.height() - fm.height()) / 2;
     p->drawText(QRect(bitmap.left(), top, contentWidth, fm.height()), flags, button->text);

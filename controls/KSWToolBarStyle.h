@@ -1,6 +1,7 @@
 #pragma once
 // The look of TKSWToolBar: background with its frame lines, separators, gradient buttons, grey icons for
-// disabled buttons and captions under the icons. Everything else is left to the base style.
+// disabled buttons and captions under the icons (beside them when a fixed button height leaves no room
+// below). Everything else is left to the base style.
 
 #include "KSWMenuDesigner.h"
 
@@ -37,4 +38,5 @@ private:
   void DrawButtonPanel(const QStyleOptionToolButton *button, QPainter *p) const;
   void DrawButtonLabel(const QStyleOptionToolButton *button, QPainter *p) const;
   bool ShowsCaption(const QStyleOptionToolButton *button) const;
+  bool CaptionBeside(const QStyleOptionToolButton *button) const;
 };

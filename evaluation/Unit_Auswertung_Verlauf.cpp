@@ -5,6 +5,8 @@
 #include "Unit_Func_Format.h"
 #include "Unit_Func_Text.h"
 
+#include <algorithm>
+
 namespace {
 bool YearOf(const QVariant &v, int &year)
 {
@@ -66,6 +68,37 @@ QMap<int, QString> JahresSummen(Database &db, TKategorieArt art)
   return sums;
 }
 
+QList<TVerlaufJahr> GezeichneteJahre(const TJahrBereich &daten, const TJahrBereich &gezeigt, const QList<int> &buchungsJahre)
+{
+  const int von = std::max(daten.Von, gezeigt.Von);
+  const int bis = std::min(daten.Bis, gezeigt.Bis);
+  QList<TVerlaufJahr> jahre;
+  if (von > bis)
+    return jahre;
+  QList<int> fest = {von};
+  for (int jahr : buchungsJahre)
+    if (jahr > von && jahr < bis)
+      fest.append(jahr);
+  if (bis > von)
+    fest.append(bis);
+  std::sort(fest.begin(), fest.end());
+  fest.erase(std::unique(fest.begin(), fest.end()), fest.end());
+  for (int i = 0; i < fest.size(); ++i) {
+    const int jahr = fest.at(i);
+    if (i > 0) {
+      const int vorher = fest.at(i - 1);
+      if (jahr - vorher - 1 > LueckeJahre) {
+        jahre.append({jahr, true});
+        continue;
+      }
+      for (int leer = vorher + 1; leer < jahr; ++leer)
+        jahre.append({leer, false});
+    }
+    jahre.append({jahr, false});
+  }
+  return jahre;
+}
+
 TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, const QDate &heute)
 {
   TVerlauf v;
@@ -73,27 +106,32 @@ TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, cons
   const QList<TKategorieArt> arten = ModusArten(accumulate ? 8 : 9);
   v.Untertitel = accumulate ? QStringLiteral("Aktiva - Passiva") : QStringLiteral("Einnahmen - Ausgaben");
   const TJahrBereich daten = DatenJahre(db, heute);
-  const TJahrBereich shown = GezeigteJahre(daten, o);
+  QMap<int, QString> sums[2];
+  QList<int> buchungsJahre;
+  for (int k = 0; k < 2; ++k) {
+    sums[k] = JahresSummen(db, arten.at(k));
+    buchungsJahre << sums[k].keys();
+  }
+  // Both lines share the years, so that their points stand above the same labels.
+  const QList<TVerlaufJahr> jahre = GezeichneteJahre(daten, GezeigteJahre(daten, o), buchungsJahre);
   for (int k = 0; k < 2; ++k) {
     TVerlaufLinie &line = v.Linien[k];
     line.Art = arten.at(k);
     line.Label = KategorieArtName(line.Art);
     line.Farbe = ArtFarbe(line.Art);
-    const QMap<int, QString> sums = JahresSummen(db, line.Art);
+    // The running total takes every booking year from the first on, shown or not; years without
+    // bookings add nothing to it.
     QString total = QStringLiteral("0,00");
-    for (int year = daten.Von; year <= daten.Bis; ++year) {
-      QString amount = sums.value(year);
+    auto gebucht = sums[k].constBegin();
+    for (const TVerlaufJahr &j : jahre) {
+      for (; gebucht != sums[k].constEnd() && gebucht.key() <= j.Jahr; ++gebucht)
+        if (accumulate && !gebucht.value().isEmpty())
+          total = CalcAmounts(total.trimmed(), gebucht.value(), 0, 8);
+      QString amount = sums[k].value(j.Jahr);
       if (amount.isEmpty())
         amount = QStringLiteral("0,00");
-      double value;
-      if (accumulate) {
-        total = CalcAmounts(total.trimmed(), amount, 0, 8);
-        value = AmountValue(total);
-      } else {
-        value = AmountValue(amount);
-      }
-      if (year >= shown.Von && year <= shown.Bis)
-        line.Punkte.append({value, QString::number(year)});
+      const double value = accumulate ? AmountValue(total) : AmountValue(amount);
+      line.Punkte.append({value, QString::number(j.Jahr), j.Luecke});
     }
   }
   return v;

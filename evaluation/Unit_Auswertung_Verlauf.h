@@ -27,6 +27,7 @@ struct TVerlaufOptionen {
 struct TVerlaufPunkt {
   double Wert = 0;
   QString Label;  // the year, "2023"
+  bool Luecke = false;  // a long stretch of years without bookings is left out before this point
 };
 
 struct TVerlaufLinie {
@@ -47,6 +48,15 @@ TJahrBereich DatenJahre(Database &db, const QDate &heute);
 TJahrBereich GezeigteJahre(const TJahrBereich &daten, const TVerlaufOptionen &o);
 // The sum of one kind per year, as stored text; years without bookings are missing. Throws DatabaseError.
 QMap<int, QString> JahresSummen(Database &db, TKategorieArt art);
+// The years drawn within the shown range: every year with bookings, the first and last year of the
+// range, and the years between them, except that a stretch of more than LueckeJahre years without
+// bookings is left out (a stray year such as 0001 would otherwise give thousands of empty points).
+struct TVerlaufJahr {
+  int Jahr = 0;
+  bool Luecke = false;  // years left out before this one
+};
+const int LueckeJahre = 10;
+QList<TVerlaufJahr> GezeichneteJahre(const TJahrBereich &daten, const TJahrBereich &gezeigt, const QList<int> &buchungsJahre);
 // Mode 8 accumulates from the first booking year on, mode 9 shows each year's own sum.
 TVerlauf ErstelleVerlauf(Database &db, int mode, const TVerlaufOptionen &o, const QDate &heute);
 

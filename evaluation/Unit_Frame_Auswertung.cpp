@@ -6,6 +6,7 @@
 #include "KSWTreeView.h"
 #include "KSW_Chart.h"
 #include "KSW_PrinterObjects.h"
+#include "Unit_Auswertung_Icons.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Database.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -130,9 +132,12 @@ void TFrame_Auswertung::BuildLayout()
 
   KSWMenuDesigner_Auswertung = new TKSWMenuDesigner(this);
   ToolBar_Chart = CreateViewToolBar(right, KSWMenuDesigner_Auswertung);
-  TB_Chart_Print = ToolBar_Chart->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Drucken"));
+  // 30 px buttons: the captions stand beside 16 px pictures.
+  ToolBar_Chart->setIconSize(QSize(16, 16));
+  ToolBar_Chart->SetButtonSize(0, 30);
+  TB_Chart_Print = ToolBar_Chart->addAction(AuswertungIconDrucken(), QStringLiteral("Drucken"));
   TB_Chart_Print->setToolTip(QStringLiteral("Auswertung drucken (Strg+D)"));
-  TB_Chart_Copy = ToolBar_Chart->addAction(style()->standardIcon(QStyle::SP_DialogApplyButton), QStringLiteral("Kopieren"));
+  TB_Chart_Copy = ToolBar_Chart->addAction(AuswertungIconKopieren(), QStringLiteral("Kopieren"));
   TB_Chart_Copy->setToolTip(QStringLiteral("Auswertung in die Zwischenablage kopieren (Strg+C)"));
   chartColumn->addWidget(VCap_Chart);
   chartColumn->addWidget(Chart_Auswertung, 1);
@@ -270,9 +275,22 @@ void TFrame_Auswertung::SetOutputEnabled(bool on)
   TB_Chart_Copy->setEnabled(on);
 }
 
+bool TFrame_Auswertung::TextMarkedInField() const
+{
+  const auto *edit = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+  return edit && isAncestorOf(edit) && edit->hasSelectedText();
+}
+
+bool TFrame_Auswertung::TakesKey(TFrameKeyTyp AKeyTyp) const
+{
+  // Strg+C and Strg+D belong to the chart also while they do nothing (no evaluation shown), so that
+  // the tree never puts its node's text on the clipboard; marked text in a field is copied by the field.
+  return AKeyTyp == fkPrint || (AKeyTyp == fkCopy && !TextMarkedInField());
+}
+
 void TFrame_Auswertung::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
-  if (AKeyTyp == fkCopy && TB_Chart_Copy->isEnabled())
+  if (AKeyTyp == fkCopy && TB_Chart_Copy->isEnabled() && !TextMarkedInField())
     TB_Chart_CopyClick();
   else if (AKeyTyp == fkPrint && TB_Chart_Print->isEnabled())
     TB_Chart_PrintClick();

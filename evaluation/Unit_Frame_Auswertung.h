@@ -39,6 +39,7 @@ public:
   ~TFrame_Auswertung() override;
   void LadeAuswertung();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
+  bool TakesKey(TFrameKeyTyp AKeyTyp) const override;
   int HelpContext() const override { return hkAuswertung; }
 
   // Draws the selected node's evaluation again (also run by the option panels).
@@ -76,5 +77,6 @@ private:
   void DrawEvaluation(const TTreeNodeData *data);
   void DrawHistoryLegend(QPainter *painter);
   void SetOutputEnabled(bool on);
+  bool TextMarkedInField() const;
   QList<TTreeNodeData *> FNodeData;
 };

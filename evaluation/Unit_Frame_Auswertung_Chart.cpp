@@ -85,7 +85,7 @@ void VerlaufFuellen(TKSWChart *chart, const TAuswertungSerien &s, const TVerlauf
     lines[k]->SetTitle(v.Linien[k].Label);
     lines[k]->SetColor(v.Linien[k].Farbe);
     for (const TVerlaufPunkt &p : v.Linien[k].Punkte)
-      lines[k]->Add(p.Wert, p.Label, v.Linien[k].Farbe);
+      lines[k]->Add(p.Wert, p.Label, v.Linien[k].Farbe, p.Luecke);
   }
   chart->update();
 }

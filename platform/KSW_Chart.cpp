@@ -175,27 +175,30 @@ QRectF TKSWChart::PlaceLegend(QPainter *p, const QRectF &area)
   if (!FLegendVisible || legend.IsEmpty())
     return area;
   const qreal titleHeight = TextHeight(FLegendTitle);
-  const QSizeF single = legend.Size(1);
-  const bool below = single.height() + titleHeight <= area.height() * legendBelowShare ||
-                     single.width() * 2.5 > area.width();
+  const QSizeF single = legend.NaturalSize();
+  const TKSWLegendFit fitBelow = legend.Fit(QSizeF(area.width(), area.height() * legendBelowShare - titleHeight));
+  const TKSWLegendFit fitRight = legend.Fit(QSizeF(area.width() / 2, area.height() - titleHeight));
+  bool below = single.height() + titleHeight <= area.height() * legendBelowShare || single.width() * 2.5 > area.width();
+  // Where the preferred side leaves lines out, the other side is taken when it shows more.
+  if (below && !fitBelow.AllShown() && fitRight.Shown > fitBelow.Shown)
+    below = false;
+  else if (!below && !fitRight.AllShown() && fitBelow.Shown > fitRight.Shown)
+    below = true;
+  const TKSWLegendFit &fit = below ? fitBelow : fitRight;
+  if (fit.Columns < 1)
+    return area;
   if (below) {
-    int columns = legend.ColumnsFor(area.height() * legendBelowShare - titleHeight);
-    while (columns > 1 && legend.Size(columns).width() > area.width())
-      --columns;
-    const QSizeF size = legend.Size(columns);
-    const qreal w = std::min(size.width(), area.width());
-    const QRectF rect(area.center().x() - w / 2, area.bottom() - size.height(), w, size.height());
+    const QSizeF size = fit.Size;
+    const QRectF rect(area.center().x() - size.width() / 2, area.bottom() - size.height(), size.width(), size.height());
     DrawText(p, FLegendTitle, area, rect.top() - titleHeight, false);
-    legend.Paint(p, rect, columns);
+    legend.Paint(p, rect.topLeft(), fit);
     return QRectF(area.left(), area.top(), area.width(), std::max<qreal>(0, rect.top() - titleHeight - legendGap - area.top()));
   }
-  const int columns = legend.ColumnsFor(area.height() - titleHeight);
-  const QSizeF size = legend.Size(columns);
-  const qreal w = std::min(size.width(), area.width() / 2);
-  const qreal h = std::min(size.height() + titleHeight, area.height());
+  const qreal w = fit.Size.width();
+  const qreal h = fit.Size.height() + titleHeight;
   const QRectF rect(area.right() - w, area.center().y() - h / 2, w, h);
   DrawText(p, FLegendTitle, rect, rect.top(), false);
-  legend.Paint(p, rect.adjusted(0, titleHeight, 0, 0), columns);
+  legend.Paint(p, rect.topLeft() + QPointF(0, titleHeight), fit);
   return QRectF(area.left(), area.top(), std::max<qreal>(0, rect.left() - legendGap * 3 - area.left()), area.height());
 }
 

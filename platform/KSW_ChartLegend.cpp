@@ -9,6 +9,7 @@ const qreal marker = 10;
 const qreal markerGap = 6;
 const qreal valueGap = 12;
 const qreal columnGap = 20;
+const QChar ellipsis(0x2026);
 }  // namespace
 
 TKSWLegendLayout::TKSWLegendLayout(const QList<TKSWLegendLine> &lines, const QFont &font) : FLines(lines), FFont(font)
@@ -19,53 +20,111 @@ TKSWLegendLayout::TKSWLegendLayout(const QList<TKSWLegendLine> &lines, const QFo
     FLabel = std::max(FLabel, fm.horizontalAdvance(l.Label));
     FValue = std::max(FValue, fm.horizontalAdvance(l.Value));
   }
+  // Whole pixels and one to spare: a value drawn a fraction wider than measured must not be cut.
+  FLabel = std::ceil(FLabel);
+  FValue = FValue > 0 ? std::ceil(FValue) + 1 : 0;
+  // A label shortened below a few letters no longer tells the slices apart.
+  FLeastLabel = std::min(FLabel, std::ceil(fm.horizontalAdvance(QStringLiteral("Wxyz") + ellipsis)));
 }
 
-int TKSWLegendLayout::RowsFor(int columns) const
+QString TKSWLegendLayout::MoreText(int leftOut)
 {
-  return (FLines.size() + columns - 1) / std::max(1, columns);
+  return QStringLiteral("%1 und %2 weitere").arg(ellipsis).arg(leftOut);
+}
+
+qreal TKSWLegendLayout::ValueRoom() const
+{
+  return FValue > 0 ? valueGap + FValue : 0;
 }
 
 qreal TKSWLegendLayout::ColumnWidth() const
 {
-  return marker + markerGap + FLabel + (FValue > 0 ? valueGap + FValue : 0);
+  return marker + markerGap + FLabel + ValueRoom();
 }
 
-QSizeF TKSWLegendLayout::Size(int columns) const
+QSizeF TKSWLegendLayout::NaturalSize() const
 {
   if (FLines.isEmpty())
     return QSizeF();
-  columns = std::max(1, columns);
-  return QSizeF(columns * ColumnWidth() + (columns - 1) * columnGap, RowsFor(columns) * FRow);
+  return QSizeF(ColumnWidth(), FLines.size() * FRow);
 }
 
-int TKSWLegendLayout::ColumnsFor(qreal height) const
+TKSWLegendFit TKSWLegendLayout::Fit(const QSizeF &room) const
 {
-  const int rows = std::max(1, int(height / std::max<qreal>(1, FRow)));
-  return std::clamp(int((FLines.size() + rows - 1) / rows), 1, std::max(1, int(FLines.size())));
+  TKSWLegendFit fit;
+  fit.Total = int(FLines.size());
+  const int rowsRoom = FRow > 0 ? int(room.height() / FRow) : 0;
+  if (FLines.isEmpty() || rowsRoom < 1 || room.width() <= 0)
+    return fit;
+  const qreal full = ColumnWidth();
+  int columnsRoom = std::max(1, int((room.width() + columnGap) / (full + columnGap)));
+  qreal width = full;
+  if (full > room.width()) {
+    // One column narrower than its longest label: labels are shortened, values stay whole.
+    width = room.width();
+    columnsRoom = 1;
+    if (width < marker + markerGap + FLeastLabel + ValueRoom()) {
+      // No line fits with its value; only the count of the lines left out is shown.
+      const QFontMetricsF fm(FFont);
+      if (fm.horizontalAdvance(ellipsis) > width)
+        return fit;
+      fit.Columns = 1;
+      fit.Rows = 1;
+      fit.ColumnWidth = width;
+      fit.Size = QSizeF(width, FRow);
+      return fit;
+    }
+  }
+  const int n = fit.Total;
+  if (n <= rowsRoom * columnsRoom) {
+    fit.Columns = (n + rowsRoom - 1) / rowsRoom;
+    fit.Rows = (n + fit.Columns - 1) / fit.Columns;
+    fit.Shown = n;
+  } else {
+    fit.Columns = columnsRoom;
+    fit.Rows = rowsRoom;
+    fit.Shown = rowsRoom * columnsRoom - 1;  // the last cell counts the rest
+  }
+  fit.ColumnWidth = width;
+  fit.Size = QSizeF(fit.Columns * width + (fit.Columns - 1) * columnGap, fit.Rows * FRow);
+  return fit;
 }
 
-void TKSWLegendLayout::Paint(QPainter *p, const QRectF &area, int columns) const
+void TKSWLegendLayout::Paint(QPainter *p, const QPointF &topLeft, const TKSWLegendFit &fit) const
 {
-  columns = std::max(1, columns);
-  const int rows = RowsFor(columns);
-  // When the area is narrower than the legend, the column keeps its width and the labels are cut.
-  const qreal width = std::min(ColumnWidth(), (area.width() - (columns - 1) * columnGap) / columns);
+  if (fit.Columns < 1 || fit.Rows < 1)
+    return;
+  const QFontMetricsF fm(FFont);
+  const qreal labelRoom = fit.ColumnWidth - marker - markerGap - ValueRoom();
+  // Every rectangle below is wide enough for its text; nothing is clipped to it.
+  const int flags = Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip;
   p->save();
   p->setFont(FFont);
   p->setRenderHint(QPainter::Antialiasing, false);
-  for (int i = 0; i < FLines.size(); ++i) {
+  auto cell = [&](int i) {
+    return QRectF(topLeft.x() + (i / fit.Rows) * (fit.ColumnWidth + columnGap), topLeft.y() + (i % fit.Rows) * FRow,
+                  fit.ColumnWidth, FRow);
+  };
+  for (int i = 0; i < fit.Shown; ++i) {
     const TKSWLegendLine &l = FLines.at(i);
-    const QRectF row(area.left() + (i / rows) * (width + columnGap), area.top() + (i % rows) * FRow, width, FRow);
+    const QRectF row = cell(i);
     const QRectF box(row.left(), std::round(row.center().y() - marker / 2), marker, marker);
     p->fillRect(box, l.Color);
     p->setPen(l.Color.darker(150));
     p->drawRect(box.adjusted(0, 0, -1, -1));
     p->setPen(Qt::black);
     const QRectF text = row.adjusted(marker + markerGap, 0, 0, 0);
-    const qreal valueWidth = FValue > 0 ? valueGap + FValue : 0;
-    p->drawText(text.adjusted(0, 0, -valueWidth, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l.Label);
-    p->drawText(text, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, l.Value);
+    const QString label = fm.elidedText(l.Label, Qt::ElideRight, labelRoom);
+    p->drawText(QRectF(text.left(), text.top(), labelRoom, text.height()), Qt::AlignLeft | flags, label);
+    p->drawText(text, Qt::AlignRight | flags, l.Value);
+  }
+  if (fit.Shown < fit.Total) {
+    const QRectF row = cell(fit.Shown);
+    QString more = MoreText(fit.Total - fit.Shown);
+    if (fm.horizontalAdvance(more) > row.width())
+      more = QString(ellipsis);
+    p->setPen(Qt::black);
+    p->drawText(row, Qt::AlignLeft | flags, more);
   }
   p->restore();
 }

@@ -98,6 +98,11 @@ bool TKSWChartLines::Rebuild(const TKSWChart *chart, const QList<TKSWChartSeries
   if (FLines.isEmpty())
     return false;
 
+  FBreaks.fill(false, count);
+  for (const TKSWChartSeries *s : FLines)
+    for (int i = 0; i < s->Count(); ++i)
+      if (s->Point(i).BreakBefore)
+        FBreaks[i] = true;
   for (const QString &label : FX->categoriesLabels())
     FX->remove(label);
   for (int i = 0; i < count; ++i) {
@@ -139,10 +144,35 @@ void TKSWChartLines::Paint(QPainter *painter, const QRectF &area, const QFont &m
   painter->setClipRect(plot, Qt::IntersectClip);
   for (int n = 0; n < FLines.size(); ++n)
     PaintSeries(painter, plot, n);
+  PaintBreaks(painter, plot);
   for (int n = 0; n < FLines.size(); ++n)
     if (FLines.at(n)->MarksVisible())
       PaintMarks(painter, plot, n, marksFont);
   painter->restore();
+}
+
+void TKSWChartLines::PaintBreaks(QPainter *p, const QRectF &plot)
+{
+  // Where the x axis skips a stretch: a dashed line across the plot and two slanted strokes that
+  // cut the axis, as a break is drawn on paper.
+  const QRectF area = FChart->plotArea().translated(plot.topLeft());
+  QAbstractSeries *q = FCarriers.first();
+  p->save();
+  for (int i = 1; i < FBreaks.size(); ++i) {
+    if (!FBreaks.at(i))
+      continue;
+    const qreal x = plot.left() + FChart->mapToPosition(QPointF(i - 0.5, 0), q).x();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(QColor(0xA0, 0xA0, 0xA0), 1, Qt::DashLine));
+    p->drawLine(QPointF(x, area.top()), QPointF(x, area.bottom()));
+    p->setRenderHint(QPainter::Antialiasing, true);
+    const qreal y = area.bottom();
+    p->fillRect(QRectF(x - 4, y - 5, 8, 10), FChartOwner->BackgroundColor());
+    p->setPen(QPen(QColor(0x50, 0x50, 0x50), 1.2));
+    p->drawLine(QPointF(x - 6, y + 4), QPointF(x - 1, y - 4));
+    p->drawLine(QPointF(x + 1, y + 4), QPointF(x + 6, y - 4));
+  }
+  p->restore();
 }
 
 void TKSWChartLines::PaintSeries(QPainter *p, const QRectF &plot, int n)
@@ -152,8 +182,10 @@ void TKSWChartLines::PaintSeries(QPainter *p, const QRectF &plot, int n)
   QList<QPointF> at;
   for (int i = 0; i < s->Count(); ++i)
     at.append(plot.topLeft() + FChart->mapToPosition(QPointF(i, s->Point(i).Value), q));
-  // The stretch leading to a point takes that point's colour.
+  // The stretch leading to a point takes that point's colour; none leads across a break.
   for (int i = 1; i < at.size(); ++i) {
+    if (s->Point(i).BreakBefore)
+      continue;
     p->setPen(QPen(FChartOwner->PointColor(s, i), 2, Qt::SolidLine, Qt::RoundCap));
     p->drawLine(at.at(i - 1), at.at(i));
   }

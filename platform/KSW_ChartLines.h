@@ -1,7 +1,8 @@
 #pragma once
 // The line plot of the chart: Qt Charts lays out and draws the axes and the grid (x: the point
 // numbers labelled with the point labels, y: the values); the lines, the rectangle markers and
-// the value marks are painted on top, each point in its own colour.
+// the value marks are painted on top, each point in its own colour. Where the x axis skips a
+// stretch (a point marked BreakBefore) the lines stop and the axis shows a break.
 
 #include <QFont>
 #include <QList>
@@ -36,6 +37,7 @@ public:
 private:
   void PaintSeries(QPainter *p, const QRectF &plot, int n);
   void PaintMarks(QPainter *p, const QRectF &plot, int n, const QFont &font);
+  void PaintBreaks(QPainter *p, const QRectF &plot);
 
   const TKSWChart *FChartOwner = nullptr;
   QList<const TKSWChartSeries *> FLines;
@@ -44,6 +46,7 @@ private:
   QCategoryAxis *FX;
   QValueAxis *FY;
   QList<QLineSeries *> FCarriers;
+  QList<bool> FBreaks;  // per x position: the axis skips a stretch before it
   double FLow = 0;
   double FHigh = 1;
 };

@@ -12,9 +12,9 @@ void TKSWChartSeries::Clear()
   emit Changed();
 }
 
-void TKSWChartSeries::Add(double value, const QString &label, const QColor &color)
+void TKSWChartSeries::Add(double value, const QString &label, const QColor &color, bool breakBefore)
 {
-  FPoints.append({value, label, color});
+  FPoints.append({value, label, color, breakBefore});
   emit Changed();
 }
 

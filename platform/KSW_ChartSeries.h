@@ -11,6 +11,7 @@ struct TKSWChartPoint {
   double Value = 0;
   QString Label;
   QColor Color;  // invalid: the chart's palette decides
+  bool BreakBefore = false;  // line points: the x axis skips a stretch before this point
 };
 
 class TKSWChartSeries : public QObject {
@@ -21,7 +22,7 @@ public:
 
   TKind Kind() const { return FKind; }
   void Clear();
-  void Add(double value, const QString &label, const QColor &color = QColor());
+  void Add(double value, const QString &label, const QColor &color = QColor(), bool breakBefore = false);
   int Count() const { return FPoints.size(); }
   const TKSWChartPoint &Point(int i) const { return FPoints.at(i); }
   const QList<TKSWChartPoint> &Points() const { return FPoints; }

@@ -28,6 +28,13 @@ public:
     RunCommand([this, AKeyTyp] { OnKeyClicked(AKeyTyp); });
   }
   virtual void OnKeyClicked(TFrameKeyTyp AKeyTyp) { Q_UNUSED(AKeyTyp); }
+  // Whether the key, arriving now, is the view's command alone: the focused control then does not
+  // act on it as well (its own copy would replace what the command put on the clipboard).
+  virtual bool TakesKey(TFrameKeyTyp AKeyTyp) const
+  {
+    Q_UNUSED(AKeyTyp);
+    return false;
+  }
 
 signals:
   void KeyReceived(TFrameKeyTyp AKeyTyp);

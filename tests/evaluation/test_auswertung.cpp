@@ -42,6 +42,16 @@ QStringList Years(const TVerlaufLinie &line)
   return l;
 }
 
+// The years after which the chart skips a stretch of empty years.
+QStringList Breaks(const TVerlaufLinie &line)
+{
+  QStringList l;
+  for (const TVerlaufPunkt &p : line.Punkte)
+    if (p.Luecke)
+      l << p.Label;
+  return l;
+}
+
 // Bookings in 2021 and 2023 only: 100 and 50 of the kind given, 30 of its partner kind in 2023.
 void HistoryBook(TTestBook &b, int art)
 {
@@ -212,6 +222,67 @@ private slots:
     const TJahrBereich range = DatenJahre(b.Db, QDate(2026, 12, 14));
     QCOMPARE(range.Von, 1);
     QCOMPARE(range.Bis, 2025);
+  }
+
+  // Stray bookings dated 0001 and 9999 beside 2020 to 2024: the empty millennia are left out with a
+  // break, the real years keep their values, the stray ones count.
+  void historyWithStrayYears_data()
+  {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("von");
+    QTest::addColumn<QString>("bis");
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QStringList>("breaks");
+    QTest::addColumn<QList<double>>("first");
+    QTest::addColumn<QList<double>>("second");
+    const QStringList all{"1", "2020", "2021", "2022", "2023", "2024", "9999"};
+    QTest::newRow("accumulated") << 8 << "" << "" << all << QStringList{"2020", "9999"}
+                                 << QList<double>{10, 110, 210, 310, 410, 510, 511} << QList<double>{0, 0, 0, 40, 40, 40, 40};
+    QTest::newRow("per year") << 9 << "" << "" << all << QStringList{"2020", "9999"}
+                              << QList<double>{10, 100, 100, 100, 100, 100, 1} << QList<double>{0, 0, 0, 40, 0, 0, 0};
+    QTest::newRow("typed 0001 to 9999") << 8 << "0001" << "9999" << all << QStringList{"2020", "9999"}
+                                        << QList<double>{10, 110, 210, 310, 410, 510, 511}
+                                        << QList<double>{0, 0, 0, 40, 40, 40, 40};
+    // Short empty stretches at either end of a typed range are drawn year by year.
+    QTest::newRow("typed 2018 to 2030") << 8 << "2018" << "2030"
+                                        << QStringList{"2018", "2019", "2020", "2021", "2022", "2023", "2024",
+                                                       "2025", "2026", "2027", "2028", "2029", "2030"}
+                                        << QStringList()
+                                        << QList<double>{10, 10, 110, 210, 310, 410, 510, 510, 510, 510, 510, 510, 510}
+                                        << QList<double>{0, 0, 0, 0, 40, 40, 40, 40, 40, 40, 40, 40, 40};
+    QTest::newRow("typed 1000 to 2021") << 9 << "1000" << "2021" << QStringList{"1000", "2020", "2021"}
+                                        << QStringList{"2020"} << QList<double>{0, 100, 100} << QList<double>{0, 0, 0};
+  }
+  void historyWithStrayYears()
+  {
+    QFETCH(int, mode);
+    QFETCH(QString, von);
+    QFETCH(QString, bis);
+    QFETCH(QStringList, years);
+    QFETCH(QStringList, breaks);
+    QFETCH(QList<double>, first);
+    QFETCH(QList<double>, second);
+    const int art = mode == 8 ? 1 : 3;
+    TTestBook b;
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), art, QStringLiteral("Eins"));
+    b.Kategorie(QStringLiteral("KT000002"), QStringLiteral(""), art + 1, QStringLiteral("Zwei"));
+    int id = 0;
+    auto book = [&](const QString &date, int kind, const QString &amount) {
+      b.Buchung(QStringLiteral("BU%1").arg(++id, 6, 10, QLatin1Char('0')), kind == art ? QStringLiteral("KT000001") : QStringLiteral("KT000002"),
+                date, kind, QStringLiteral("x"), amount);
+    };
+    book(QStringLiteral("0001-03-01"), art, QStringLiteral("10"));
+    for (int year = 2020; year <= 2024; ++year)
+      book(QStringLiteral("%1-06-15").arg(year), art, QStringLiteral("100"));
+    book(QStringLiteral("9999-12-31"), art, QStringLiteral("1"));
+    book(QStringLiteral("2022-02-02"), art + 1, QStringLiteral("40"));
+    const TVerlauf v = ErstelleVerlauf(b.Db, mode, {!von.isEmpty(), von, bis}, QDate(2026, 12, 14));
+    for (const TVerlaufLinie &line : v.Linien) {
+      QCOMPARE(Years(line), years);
+      QCOMPARE(Breaks(line), breaks);
+    }
+    QCOMPARE(Values(v.Linien[0]), first);
+    QCOMPARE(Values(v.Linien[1]), second);
   }
 
   void yearCorrection_data()

@@ -321,6 +321,38 @@ private slots:
     }
   }
 
+  // Stray bookings dated 0001 and 9999: a handful of points, the empty millennia left out with a
+  // break, and the view draws them.
+  void strayYearsDrawAFewPoints()
+  {
+    TSetup s(8);
+    s.b.Buchung(QStringLiteral("BU000005"), QStringLiteral("KT000001"), QStringLiteral("0001-01-01"), 1, QStringLiteral("alt"), QStringLiteral("5"));
+    s.b.Buchung(QStringLiteral("BU000006"), QStringLiteral("KT000001"), QStringLiteral("9999-12-31"), 1, QStringLiteral("neu"), QStringLiteral("7"));
+    TFrame_Auswertung f(nullptr, s.Values);
+    s.Open(f, true);
+    QCOMPARE(f.FChartMode, 8);
+    for (const TKSWChartSeries *line : {f.Series2, f.Series3}) {
+      QStringList years, breaks;
+      for (const TKSWChartPoint &p : line->Points()) {
+        years << p.Label;
+        if (p.BreakBefore)
+          breaks << p.Label;
+      }
+      QCOMPARE(years, QStringList({"1", "2024", "2025", "9999"}));
+      QCOMPARE(breaks, QStringList({"2024", "9999"}));
+    }
+    QCOMPARE(f.Series2->Point(1).Value, 105.0);
+    QCOMPARE(f.Series2->Point(2).Value, 1339.5);
+    QCOMPARE(f.Series2->Point(3).Value, 1346.5);
+    // Drawn: the Aktiva markers stand in the chart.
+    const QImage shown = f.Chart_Auswertung->grab().toImage();
+    int aktiva = 0;
+    for (int y = 70; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        aktiva += Near(shown.pixelColor(x, y), QColor(0x7C, 0xD6, 0x78));
+    QVERIFY2(aktiva > 4 * 30, qPrintable(QString::number(aktiva)));
+  }
+
   void damagedBookShowsTheErrorAndStaysUsable()
   {
     TSetup s;

@@ -5,7 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtMath>
 #include <QtTest>
 
@@ -68,6 +70,68 @@ QImage Blank(int w = 300, int h = 240)
   image.fill(Qt::white);
   return image;
 }
+
+// A text as drawn: its extent on the device and the clip it was drawn under.
+struct TDrawnText {
+  QString Text;
+  qreal Left, Right, Baseline;
+  QRectF Clip;  // null: not clipped
+};
+
+// A paint device that keeps only the texts drawn on it, with where they land and what clips them:
+// a text cut by its clip shows as a fragment, whatever the string.
+class TTextDevice : public QPaintDevice {
+public:
+  TTextDevice(const QSize &size, int dpi) : FSize(size), FDpi(dpi) {}
+  QPaintEngine *paintEngine() const override { return &FEngine; }
+  const QList<TDrawnText> &Texts() const { return FEngine.Texts; }
+
+protected:
+  int metric(PaintDeviceMetric m) const override
+  {
+    switch (m) {
+    case PdmWidth: return FSize.width();
+    case PdmHeight: return FSize.height();
+    case PdmWidthMM: return qRound(FSize.width() * 25.4 / FDpi);
+    case PdmHeightMM: return qRound(FSize.height() * 25.4 / FDpi);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return FDpi;
+    case PdmDepth: return 32;
+    case PdmNumColors: return INT_MAX;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+    default: return 0;
+    }
+  }
+
+private:
+  class TEngine : public QPaintEngine {
+  public:
+    TEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    QList<TDrawnText> Texts;
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    Type type() const override { return QPaintEngine::User; }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawPolygon(const QPoint *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+      const QTransform t = painter()->combinedTransform();
+      const QPointF at = t.map(p);
+      const QRectF clip = painter()->hasClipping() ? t.mapRect(painter()->clipBoundingRect()) : QRectF();
+      Texts.append({item.text(), at.x(), at.x() + item.width() * t.m11(), at.y(), clip});
+    }
+  };
+  mutable TEngine FEngine;
+  QSize FSize;
+  int FDpi;
+};
 
 const QColor aktiva(0x7C, 0xD6, 0x78);
 const QColor passiva(0xFF, 0x9B, 0x9B);
@@ -260,6 +324,53 @@ private slots:
       QVERIFY2(HasBlock(image, c, 5), qPrintable(c.name()));
   }
 
+  // A point after a skipped stretch: no line leads to it, and the axis shows the break between.
+  void lineStopsAtABreak()
+  {
+    TKSWChart chart;
+    chart.SetChartMargins(QMargins(10, 10, 10, 10));
+    TKSWChartSeries *line = chart.AddSeries(TKSWChartSeries::ckLine);
+    line->Add(100, QStringLiteral("1"), aktiva);
+    line->Add(100, QStringLiteral("2020"), aktiva, true);
+    line->Add(100, QStringLiteral("2021"), aktiva);
+    const QImage image = chart.ToImage(QSize(400, 300));
+    // All points at one height: the line runs along one row, from the second point to the third only.
+    int row = -1, longest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      int run = 0;
+      for (int x = 0; x < image.width(); ++x) {
+        run = Near(image.pixelColor(x, y), aktiva, 30) ? run + 1 : 0;
+        if (run > longest)
+          longest = run, row = y;
+      }
+    }
+    QVERIFY(row >= 0);
+    const auto lineAt = [&](int x) { return Near(image.pixelColor(x, row), aktiva, 30); };
+    int first = -1, last = -1;
+    for (int x = 0; x < image.width(); ++x)
+      if (lineAt(x)) {
+        first = first < 0 ? x : first;
+        last = x;
+      }
+    // The line covers the right third (2020 to 2021), the left third holds only the first marker.
+    const int third = (last - first) / 3;
+    QVERIFY(lineAt(last - third));
+    QVERIFY(!lineAt(first + third));
+    QVERIFY(!lineAt(first + third / 2));
+    // The dashed grey line of the break stands between the first and second point.
+    int greys = 0;
+    for (int x = first + 5; x < first + third * 2; ++x)
+      for (int y = 0; y < image.height(); ++y)
+        greys += image.pixelColor(x, y) == QColor(0xA0, 0xA0, 0xA0);
+    QVERIFY2(greys > 20, qPrintable(QString::number(greys)));
+    line->Clear();
+    line->Add(100, QStringLiteral("1"), aktiva);
+    line->Add(100, QStringLiteral("2020"), aktiva);
+    line->Add(100, QStringLiteral("2021"), aktiva);
+    const QImage joined = chart.ToImage(QSize(400, 300));
+    QVERIFY(Near(joined.pixelColor(first + third, row), aktiva, 30));
+  }
+
   void axisNumbersDifferBetweenLines_data()
   {
     QTest::addColumn<double>("step");
@@ -404,6 +515,100 @@ private slots:
     QCOMPARE(page.pixelColor(500, 155), QColor(Qt::white));
     QCOMPARE(page.pixelColor(500, 165), QColor(0xF7, 0xF7, 0xF7));
     QCOMPARE(page.pixelColor(905, 400), QColor(Qt::white));
+  }
+
+  // A legend entry shows its whole value, or it is left out and counted in a last "… und n weitere"
+  // line; a label too long for its column ends in "…". On the screen and on the printed page.
+  void legendShowsWholeValuesOrLeavesEntriesOut_data()
+  {
+    QTest::addColumn<int>("slices");
+    QTest::addColumn<int>("labelLength");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("printDpi");  // 0: drawn as on the screen
+    QTest::addColumn<int>("all");  // 1: every entry shown, 0: some left out, -1: as the fonts allow
+    QTest::newRow("four kinds") << 4 << 0 << QSize(600, 400) << 0 << 1;
+    QTest::newRow("four kinds, no room for 1.000.000.000.000,00") << 4 << 0 << QSize(150, 200) << 0 << 0;
+    QTest::newRow("250 slices") << 250 << 0 << QSize(900, 600) << 0 << 0;
+    QTest::newRow("250 slices, maximised") << 250 << 0 << QSize(1900, 1000) << 0 << -1;
+    QTest::newRow("long names, narrow") << 12 << 75 << QSize(420, 700) << 0 << 1;
+    QTest::newRow("250 slices, printed") << 250 << 0 << QSize(7016, 4961) << 600 << 0;
+    QTest::newRow("four kinds, printed") << 4 << 0 << QSize(3508, 2480) << 300 << 1;
+  }
+
+  void legendShowsWholeValuesOrLeavesEntriesOut()
+  {
+    QFETCH(int, slices);
+    QFETCH(int, labelLength);
+    QFETCH(QSize, size);
+    QFETCH(int, printDpi);
+    QFETCH(int, all);
+    TKSWChart chart;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    chart.SetLegendFont(font);
+    TKSWChartSeries *pie = chart.AddSeries(TKSWChartSeries::ckPie);
+    const double extremes[] = {250000, -12345.67, 1e12, 0.9};
+    QStringList labels, values;
+    for (int i = 0; i < slices; ++i) {
+      QString label = slices == 4 ? QStringList{"Aktiva", "Passiva", "Einnahmen", "Ausgaben"}.at(i)
+                                  : QStringLiteral("Ausgabe %1").arg(i + 1, 3, 10, QLatin1Char('0'));
+      if (labelLength > 0)
+        label = label.leftJustified(labelLength, QLatin1Char('x'));
+      pie->Add(extremes[i % 4], label);
+      labels << label;
+      values << pie->FormatValue(extremes[i % 4]);
+    }
+    QVERIFY(values.contains(QStringLiteral("1.000.000.000.000,00")));
+    QVERIFY(values.contains(QStringLiteral("-12.345,67")));
+
+    TTextDevice device(size, printDpi > 0 ? printDpi : 96);
+    QPainter p(&device);
+    if (printDpi > 0)
+      chart.Print(&p, QRectF(QPointF(0, 0), size));
+    else
+      chart.Render(&p, QRectF(QPointF(0, 0), size));
+    p.end();
+
+    int shownLabels = 0, shownValues = 0, leftOut = 0;
+    const QRegularExpression more(QStringLiteral("^\\x{2026} und (\\d+) weitere$"));
+    QList<TDrawnText> texts = device.Texts();
+    for (const TDrawnText &t : texts) {
+      const QString where = QStringLiteral("\"%1\" at %2..%3, clip %4..%5")
+                              .arg(t.Text).arg(t.Left).arg(t.Right).arg(t.Clip.left()).arg(t.Clip.right());
+      // Drawn whole: inside its clip and inside the chart.
+      QVERIFY2(t.Clip.isNull() || (t.Left >= t.Clip.left() - 0.5 && t.Right <= t.Clip.right() + 0.5), qPrintable(where));
+      QVERIFY2(t.Left >= -0.5 && t.Right <= size.width() + 0.5, qPrintable(where));
+      const QRegularExpressionMatch m = more.match(t.Text);
+      if (values.contains(t.Text)) {
+        ++shownValues;
+      } else if (labels.contains(t.Text)) {
+        ++shownLabels;
+      } else if (m.hasMatch()) {
+        leftOut += m.captured(1).toInt();
+      } else if (t.Text == QString(QChar(0x2026))) {
+        leftOut = -1;  // counted, but with no room for the number
+      } else {
+        // A shortened label says so, and is the start of a real one.
+        QVERIFY2(t.Text.endsWith(QChar(0x2026)) && t.Text.size() > 1, qPrintable(where));
+        const QString start = t.Text.chopped(1);
+        QVERIFY2(std::any_of(labels.cbegin(), labels.cend(), [&](const QString &l) { return l.startsWith(start); }), qPrintable(where));
+        ++shownLabels;
+      }
+    }
+    QCOMPARE(shownLabels, shownValues);
+    if (leftOut >= 0)
+      QCOMPARE(shownLabels + leftOut, slices);
+    if (all >= 0)
+      QCOMPARE(shownLabels == slices, all == 1);
+    QVERIFY(shownLabels > 0 || leftOut != 0);
+    // Nothing drawn over anything else in the same row.
+    std::sort(texts.begin(), texts.end(), [](const TDrawnText &a, const TDrawnText &b) {
+      return qRound(a.Baseline) == qRound(b.Baseline) ? a.Left < b.Left : a.Baseline < b.Baseline;
+    });
+    for (int i = 1; i < texts.size(); ++i)
+      if (qRound(texts.at(i).Baseline) == qRound(texts.at(i - 1).Baseline))
+        QVERIFY2(texts.at(i - 1).Right <= texts.at(i).Left + 0.5,
+                 qPrintable(texts.at(i - 1).Text + QStringLiteral(" | ") + texts.at(i).Text));
   }
 
   void copyPutsTheChartAsShownOnTheClipboard()
