@@ -37,7 +37,8 @@ TOpenOutcome OpenAssetBookFile(Database &db, const QString &path, const TLoginCh
     }
   } catch (const DatabaseError &e) {
     db.Close();
-    return {TOpenResult::OpenFailed, e.Message()};
+    // A new book that fails anywhere on the way was not created.
+    return {exists ? TOpenResult::OpenFailed : TOpenResult::CreateFailed, e.Message()};
   }
 
   try {

@@ -11,7 +11,7 @@ enum class TOpenResult {
   Opened,
   OpenFailed,     // an existing file could not be opened (no database, locked, tables not created)
   NoRegularFile,  // the path names a folder, a device or a pipe; ErrorText says so in German
-  CreateFailed,   // a new file could not be created; ErrorText holds the engine's text
+  CreateFailed,   // a new file could not be created or set up; ErrorText holds the engine's text
   AccessDenied,   // the password prompt was not confirmed
   UpgradeFailed,  // the missing column could not be added
 };

@@ -30,7 +30,8 @@ bool TForm_Tallivo::OpenAssetBook(const QString &path)
     ShowError(outcome.ErrorText);
     return false;
   case TOpenResult::CreateFailed:
-    ShowMsg(outcome.ErrorText, mtPlain, msNone, mbOK);
+    // What failed in German, the engine's own words below it.
+    ShowError(QStringLiteral("Das Vermögensbuch konnte nicht erstellt werden!"), outcome.ErrorText);
     return false;
   case TOpenResult::AccessDenied:
     // A password prompt cancelled by a termination signal ends the program without a word.
@@ -68,8 +69,8 @@ void TForm_Tallivo::mDatei_NewClick()
   }
   if (!SettlePendingChanges())
     return;
-  if (!OpenAssetBook(fileName))
-    ShowError(QStringLiteral("Das Vermögensbuch konnte nicht erstellt werden!"));
+  // A book that cannot be created says so itself.
+  OpenAssetBook(fileName);
 }
 
 void TForm_Tallivo::mDatei_OpenClick()

@@ -7,14 +7,6 @@
 
 #include <QVariant>
 
-namespace {
-QVariant DatumWert(const QString &datum)
-{
-  const QDate d = DisplayToDate(datum);
-  return d.isValid() ? QVariant(DateToStored(d)) : QVariant();
-}
-}  // namespace
-
 const QStringList &BuchungsartNamen()
 {
   static const QStringList names = [] {
@@ -56,19 +48,59 @@ QString PruefeBuchungMeldung(const QStringList &fehler)
   return text;
 }
 
-TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const TBuchungEingabe &e)
+TBuchungGeladen GespeicherteWerte(const TBuchungEingabe &e, const TBuchungGeladen *geladen)
+{
+  const TBuchungEingabe *alt = geladen ? &geladen->Felder : nullptr;
+  const QDate datum = DisplayToDate(e.Datum);
+  TBuchungGeladen w{e, datum.isValid() ? DateToStored(datum) : QString(), e.Buchungstext, e.Beleg,
+                    BetragGespeichert(e.Betrag)};
+  if (alt && e.Datum == alt->Datum)
+    w.Datum = geladen->Datum;
+  if (alt && e.Buchungstext == alt->Buchungstext)
+    w.Buchungstext = geladen->Buchungstext;
+  if (alt && e.Beleg == alt->Beleg)
+    w.Beleg = geladen->Beleg;
+  if (alt && e.Betrag == alt->Betrag)
+    w.Betrag = geladen->Betrag;
+  return w;
+}
+
+TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const TBuchungEingabe &e,
+                                      const TBuchungGeladen *geladen)
 {
   if (e.KategorieID.isEmpty())
     return TSpeichernErgebnis::KeineKategorie;
   const QString art = QString::number(KategorieArtToCode(e.Art));
-  const QVariant betrag = SqlText(BetragGespeichert(e.Betrag));
+  const TBuchungGeladen neu = GespeicherteWerte(e, geladen);
+  const QVariant datum = neu.Datum.isEmpty() ? QVariant() : QVariant(neu.Datum);
+  const QVariant text = SqlText(neu.Buchungstext);
+  const QVariant beleg = SqlText(neu.Beleg);
+  const QVariant betrag = SqlText(neu.Betrag);
   if (!buchungsID.isEmpty()) {
-    const QStringList lines = {QStringLiteral("UPDATE tab_buchungen"), QStringLiteral("SET Datum=?"),
-                               QStringLiteral(",Buchungsart=") + art,  QStringLiteral(",Buchungstext=?"),
-                               QStringLiteral(",Kategorie_ID=?"),      QStringLiteral(",Beleg=?"),
-                               QStringLiteral(",Betrag=?"),            QStringLiteral("WHERE Buchungs_ID=?")};
-    db.Exec(SqlLines(lines),
-            {DatumWert(e.Datum), SqlText(e.Buchungstext), SqlText(e.KategorieID), SqlText(e.Beleg), betrag, buchungsID});
+    // Only the columns of the fields the person changed; the others keep their stored bytes.
+    const TBuchungEingabe *alt = geladen ? &geladen->Felder : nullptr;
+    QStringList sets;
+    QVariantList params;
+    auto set = [&](bool changed, const QString &column, const QVariant &param) {
+      if (alt && !changed)
+        return;
+      sets << (sets.isEmpty() ? QStringLiteral("SET ") : QStringLiteral(",")) + column + QStringLiteral("=?");
+      params << param;
+    };
+    set(alt && e.Datum != alt->Datum, QStringLiteral("Datum"), datum);
+    // The kind is a number the program computes itself: written as it stands.
+    if (!alt || e.Art != alt->Art)
+      sets << (sets.isEmpty() ? QStringLiteral("SET ") : QStringLiteral(",")) + QStringLiteral("Buchungsart=") + art;
+    set(alt && e.Buchungstext != alt->Buchungstext, QStringLiteral("Buchungstext"), text);
+    set(alt && e.KategorieID != alt->KategorieID, QStringLiteral("Kategorie_ID"), SqlText(e.KategorieID));
+    set(alt && e.Beleg != alt->Beleg, QStringLiteral("Beleg"), beleg);
+    set(alt && e.Betrag != alt->Betrag, QStringLiteral("Betrag"), betrag);
+    if (sets.isEmpty())
+      return TSpeichernErgebnis::Gespeichert;
+    params << buchungsID;
+    db.Exec(SqlLines(QStringList{QStringLiteral("UPDATE tab_buchungen")} + sets
+                     + QStringList{QStringLiteral("WHERE Buchungs_ID=?")}),
+            params);
     return TSpeichernErgebnis::Gespeichert;
   }
   const QString id = NextID(db, QStringLiteral("BU"), QStringLiteral("tab_buchungen"), QStringLiteral("Buchungs_ID"));
@@ -92,7 +124,7 @@ TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const T
                              QStringLiteral(",?"),
                              QStringLiteral(",?"),
                              QStringLiteral(");")};
-  db.Exec(SqlLines(lines), {id, SqlText(e.KategorieID), DatumWert(e.Datum), SqlText(e.Buchungstext), SqlText(e.Beleg), betrag});
+  db.Exec(SqlLines(lines), {id, SqlText(e.KategorieID), datum, text, beleg, betrag});
   buchungsID = id;
   return TSpeichernErgebnis::Gespeichert;
 }

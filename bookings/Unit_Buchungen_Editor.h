@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class Database;
 
@@ -39,10 +40,27 @@ QString BetragGespeichert(const QString &betrag);
 QStringList PruefeBuchungFehler(const TBuchungEingabe &e);
 QString PruefeBuchungMeldung(const QStringList &fehler);
 
+// A booking as the editor was filled with it: the fields as shown and the values as stored. The
+// editor shows some stored values in another form (12.345 as 12,35; no date as today's), so a
+// field the person left as filled writes back its stored value, not what it shows.
+struct TBuchungGeladen {
+  TBuchungEingabe Felder;
+  QString Datum;  // stored form, empty when the booking has none
+  QString Buchungstext;
+  QString Beleg;
+  QString Betrag;  // stored form
+};
+
+// What a save of the fields e leaves stored: the stored value of each field still as filled
+// (geladen may be null: nothing was loaded), the stored form of the others.
+TBuchungGeladen GespeicherteWerte(const TBuchungEingabe &e, const TBuchungGeladen *geladen);
+
 enum class TSpeichernErgebnis { Gespeichert, KeineKategorie, KeineID };
 // Updates the booking with the ID, or inserts a new one when the ID is empty (the new ID is
-// written back). Database errors are passed on.
-TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const TBuchungEingabe &e);
+// written back). A change writes only the columns whose fields differ from geladen; a new
+// booking takes the stored values of the fields left as filled. Database errors are passed on.
+TSpeichernErgebnis SpeichereBuchungDB(Database &db, QString &buchungsID, const TBuchungEingabe &e,
+                                      const TBuchungGeladen *geladen = nullptr);
 // False when the ID is blank or the statement fails.
 bool LoescheBuchungDB(Database &db, const QString &buchungsID);
 

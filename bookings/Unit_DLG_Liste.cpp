@@ -55,11 +55,14 @@ TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLC
   Button_Help = new QPushButton(QStringLiteral("Hilfe"), this);
   Button_Save = new QPushButton(QStringLiteral("Speichern"), this);
   Button_Cancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-  Button_Save->setDefault(true);
+  // No default button: Enter acts on the control that has the focus (a push button takes Enter
+  // while it has the focus), never saves from anywhere.
 
   auto *tools = new QVBoxLayout;
-  for (QToolButton *b : {Button_Add, Button_Edit, Button_Up, Button_Down, Button_Delete})
+  for (QToolButton *b : {Button_Add, Button_Edit, Button_Up, Button_Down, Button_Delete}) {
     tools->addWidget(b);
+    b->installEventFilter(this);
+  }
   tools->addStretch(1);
   auto *buttons = new QHBoxLayout;
   buttons->addWidget(Button_Help);
@@ -198,6 +201,14 @@ void TDLG_Liste::Timer1Timer()
 
 bool TDLG_Liste::eventFilter(QObject *watched, QEvent *event)
 {
+  if (auto *tool = qobject_cast<QToolButton *>(watched); tool && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      if (tool->isEnabled())
+        tool->click();
+      return true;
+    }
+  }
   if (watched == ListBox_Liste && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -218,6 +218,7 @@ void TBuchungenEditor::ListenAktualisieren()
 
 void TBuchungenEditor::EditorLeeren()
 {
+  FGeladen.reset();
   FFuellen = true;
   Edit_Datum->SetText(DateToDisplay(Today()));
   ComboBox_Buchungsart->setCurrentIndex(0);
@@ -255,6 +256,12 @@ void TBuchungenEditor::EditorFuellen(const TBuchungenModel &model, int row)
     betrag.remove(QLatin1Char('.'));
     Edit_Betrag->setText(betrag);
     FFuellen = false;
+    if (booking) {
+      const TBuchungenModel::TWerte w = model.Werte(row);
+      FGeladen = TBuchungGeladen{Eingabe(), w.Datum, w.Buchungstext, w.Beleg, w.Betrag};
+    } else {
+      FGeladen.reset();
+    }
   }
   ComboBox_Buchungsart->update();
   ComboBox_Kategorie->update();
@@ -301,7 +308,9 @@ bool TBuchungenEditor::SpeichereBuchung(bool asNew)
   QString id = asNew ? QString() : FHost->GewaehlteBuchungsID();
   const bool neu = id.isEmpty();
   const TBuchungEingabe e = Eingabe();
-  switch (SpeichereBuchungDB(*db, id, e)) {
+  // Save-as-new copies the stored values of the untouched fields too.
+  const TBuchungGeladen *geladen = Geladen();
+  switch (SpeichereBuchungDB(*db, id, e, geladen)) {
   case TSpeichernErgebnis::KeineKategorie:
     ShowError(QStringLiteral("Bitte wählen Sie eine Kategorie!"));
     return false;
@@ -312,7 +321,12 @@ bool TBuchungenEditor::SpeichereBuchung(bool asNew)
     break;
   }
   FChangeDaten = false;
+  // What the row holds now; ZeileEintragen reads the booking as loaded before it moves on.
+  const TBuchungGeladen gespeichert = GespeicherteWerte(e, geladen);
   FHost->ZeileEintragen(neu, id, e.KategorieID, asNew);
+  // A changed booking stays in the editor: its next save compares with what is stored now.
+  if (!neu && FGeladen)
+    FGeladen = gespeichert;
   FHost->UpdateAuswertung();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "Unit_Buchungen_Liste.h"
 
 #include <QWidget>
+#include <optional>
 
 class Database;
 class QLabel;
@@ -46,6 +47,8 @@ public:
   TKategorieArt GewaehlteArt() const;
   int KategorieIndex(const QString &kategorieID) const;
   TBuchungEingabe Eingabe() const;
+  // The booking the fields were filled with; null for a new booking.
+  const TBuchungGeladen *Geladen() const { return FGeladen ? &*FGeladen : nullptr; }
   bool PruefeBuchung();
   bool SpeichereBuchung(bool asNew);
   bool LoescheBuchung(const QString &buchungsID);
@@ -99,4 +102,5 @@ private:
 
   TBuchungenEditorHost *FHost;
   bool FFuellen = false;  // the editor sets its own fields: no list reload by the kind handler
+  std::optional<TBuchungGeladen> FGeladen;
 };

@@ -122,11 +122,13 @@ void TFrame_Buchungen::ZeileEintragen(bool neu, const QString &buchungsID, const
   TBuchungenModel::TWerte w;
   w.BuchungsID = neu ? buchungsID : FModel->Buchung(row).BuchungsID;
   w.KategorieID = kategorieID;
-  w.Datum = DateToStored(DisplayToDate(e.Datum));
+  // The values as saved: the stored ones of the fields left as they were filled.
+  const TBuchungGeladen g = GespeicherteWerte(e, Editor->Geladen());
+  w.Datum = g.Datum;
   w.Art = KategorieArtToCode(e.Art);
-  w.Buchungstext = e.Buchungstext;
-  w.Beleg = e.Beleg;
-  w.Betrag = BetragGespeichert(e.Betrag);
+  w.Buchungstext = g.Buchungstext;
+  w.Beleg = g.Beleg;
+  w.Betrag = g.Betrag;
   FModel->ZeileSetzen(row, row + 1, w);
   if (neu)
     AuswahlSetzen(FModel->EntryRow());

@@ -159,7 +159,6 @@ void TDLG_Dokument::Button_OKClick()
 
 bool TDLG_Dokument::SpeichereDaten()
 {
-  // The file is read before anything is written: a file that cannot be read leaves no row behind.
   switch (SpeichereDokument(*FSQLConnection, FDokumentID, FKategorieID, Edit_Bezeichnung->text(),
                             Edit_Datei->text(), CheckBox_SaveBLOB->Checked())) {
   case TDokumentSpeichern::Gespeichert:
@@ -167,9 +166,10 @@ bool TDLG_Dokument::SpeichereDaten()
   case TDokumentSpeichern::KeineID:
     ShowError(QStringLiteral("Fehler beim Erstellen der \"Dokument_ID\"!"));
     return false;
-  case TDokumentSpeichern::DateiFehler:
+  case TDokumentSpeichern::OhneKopie:
+    // The row is saved as a link; the dialog closes as after any save.
     ShowMsg(QStringLiteral("Fehler beim Speichern der BLOB Daten."), mtError, msNone, mbOK);
-    return false;
+    return true;
   }
   return false;
 }

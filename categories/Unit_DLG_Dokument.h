@@ -16,7 +16,8 @@ public:
 
   QString GetDokumentID() const { return FDokumentID; }
   void LadeDaten();
-  // Writes the row and the stored copy (or clears it) as one; false when nothing was written.
+  // Writes the row and the stored copy (or clears it) as one; false when nothing was written. A
+  // file that cannot be read is reported and the row saved as a link.
   bool SpeichereDaten();
 
   TKSWDsgLabeledEdit *Edit_Bezeichnung;

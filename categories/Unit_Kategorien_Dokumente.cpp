@@ -76,13 +76,13 @@ TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const Q
                                      const QString &aBezeichnung, const QString &aDatei, bool aMitKopie)
 {
   QByteArray bytes;
+  bool gelesen = false;
   if (aMitKopie) {
     QFile file(aDatei);
-    if (!file.open(QIODevice::ReadOnly))
-      return TDokumentSpeichern::DateiFehler;
-    bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-      return TDokumentSpeichern::DateiFehler;
+    if (file.open(QIODevice::ReadOnly)) {
+      bytes = file.readAll();
+      gelesen = file.error() == QFileDevice::NoError;
+    }
   }
 
   Transaction transaction(db);
@@ -101,7 +101,9 @@ TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const Q
                       QStringLiteral(",?"), QStringLiteral(",?"), QStringLiteral(");")}),
             {id, SqlText(aKategorieID), SqlText(aBezeichnung), SqlText(aDatei)});
   }
-  if (aMitKopie) {
+  if (aMitKopie && !gelesen) {
+    // Nothing to store: the document stays the link it is.
+  } else if (aMitKopie) {
     // An empty file is stored as an empty BLOB, which counts as no copy, not as NULL.
     db.Exec(SqlLines({QStringLiteral("UPDATE tab_dokumente"), QStringLiteral("SET Dokument=:Dokument"),
                       QStringLiteral("WHERE Dokument_ID=:Dokument_ID")}),
@@ -111,7 +113,7 @@ TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const Q
   }
   transaction.Commit();
   aDokumentID = id;
-  return TDokumentSpeichern::Gespeichert;
+  return aMitKopie && !gelesen ? TDokumentSpeichern::OhneKopie : TDokumentSpeichern::Gespeichert;
 }
 
 TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, const QString &aOrdner,

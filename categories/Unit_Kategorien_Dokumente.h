@@ -41,8 +41,9 @@ bool LadeDokument(Database &db, const QString &aDokumentID, QString &aBezeichnun
 
 enum class TDokumentSpeichern {
   Gespeichert,
-  KeineID,        // no new identifier could be drawn; nothing written
-  DateiFehler,    // the copy was asked for but the file could not be read; nothing written
+  KeineID,     // no new identifier could be drawn; nothing written
+  OhneKopie,   // the copy was asked for but the file could not be read: the row is saved, its
+               // stored copy left as it was (none for a new document, which so stays a link)
 };
 // Inserts (empty aDokumentID, which then gets the new identifier) or updates the row, and stores
 // the file's bytes (aMitKopie) or clears any stored copy. The file is read before anything is

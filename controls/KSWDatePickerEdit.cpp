@@ -20,10 +20,6 @@ TKSWDatePickerEdit::TKSWDatePickerEdit(QWidget *parent) : TKSWDsgMaskEdit(parent
   FButton->SetFocusControl(this);
   connect(FButton, &TKSWPickerButton::Clicked, this, &TKSWDatePickerEdit::ButtonClick);
   LayoutButton();
-  FTypingTimer.setSingleShot(true);
-  FTypingTimer.setInterval(TypingPauseMs);
-  connect(&FTypingTimer, &QTimer::timeout, this, &TKSWDatePickerEdit::FinishTyping);
-  connect(this, &QLineEdit::textEdited, this, [this] { FTypingTimer.start(); });
   connect(this, &QLineEdit::editingFinished, this, &TKSWDatePickerEdit::FinishTyping);
   // setText clears the modified flag, typing sets it: only the program's own texts move the mark.
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -35,7 +31,6 @@ TKSWDatePickerEdit::TKSWDatePickerEdit(QWidget *parent) : TKSWDsgMaskEdit(parent
 
 void TKSWDatePickerEdit::FinishTyping()
 {
-  FTypingTimer.stop();
   if (Text() == FReportedText)
     return;
   ReportNow();
@@ -43,7 +38,6 @@ void TKSWDatePickerEdit::FinishTyping()
 
 void TKSWDatePickerEdit::ReportNow()
 {
-  FTypingTimer.stop();
   FReportedText = Text();
   emit OnDateEntered();
 }
@@ -112,14 +106,19 @@ void TKSWDatePickerEdit::changeEvent(QEvent *event)
 
 void TKSWDatePickerEdit::keyPressEvent(QKeyEvent *event)
 {
+  const int before = cursorPosition();
   TKSWDsgMaskEdit::keyPressEvent(event);
   if (isReadOnly())
     return;
-  if (event->key() == Qt::Key_Delete) {
+  const QString typed = event->text();
+  if (typed.size() == 1 && typed.at(0).isDigit() && cursorPosition() > before
+      && cursorPosition() >= int(displayText().size())) {
+    // The digit went into the last place: the date is whole.
+    FinishTyping();
+  } else if (event->key() == Qt::Key_Delete) {
     clear();  // the whole field; the mask's points stay
     FinishTyping();
-  }
-  else if (event->key() == Qt::Key_F4)
+  } else if (event->key() == Qt::Key_F4)
     ShowCalendar();
 }
 

@@ -7,7 +7,6 @@
 #include "KSWDsgMaskEdit.h"
 
 #include <QPointer>
-#include <QTimer>
 
 class TKSWPickerButton;
 
@@ -28,11 +27,8 @@ public:
   void ShowCalendar();
   void HideCalendar();
 
-  // A typed date counts as finished after this pause without a key.
-  static constexpr int TypingPauseMs = 800;
-  QTimer *TypingTimer() { return &FTypingTimer; }
-  // The date the person typed is finished (focus left, Enter, the pause ran out): reports it when
-  // it differs from the last reported or set text. The typing timer's slot.
+  // The date the person typed is finished (focus left, Enter, its last digit typed): reports it
+  // when it differs from the last reported or set text. A pause while typing finishes nothing.
   void FinishTyping();
 
   QSize sizeHint() const override;
@@ -63,6 +59,5 @@ private:
   QPointer<TCalendarForm> FCalendarForm;
   TCalenderAlign FCalenderAlign = caRIGHT;
   TPickerEditStyle FPickerEditStyle = pesStandard;
-  QTimer FTypingTimer;
   QString FReportedText;  // the text last reported or set by the program
 };

@@ -1,5 +1,8 @@
 #include "KSWDsgEditLimit.h"
 
+#include "KSWDsgEditLimitAccessible.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -22,8 +25,15 @@ void TKSWEditLimit::Install(QLineEdit *edit, int limit)
     edit->removeEventFilter(old);
     delete old;
   }
-  if (limit > 0)
-    edit->setValidator(new TKSWEditLimit(edit, limit));
+  InstallLimitedEditAccessibility();
+  if (limit <= 0)
+    return;
+  edit->setValidator(new TKSWEditLimit(edit, limit));
+  // An interface made before the limit came (Qt asks for one while widgets are built) would let
+  // assistive input past it: the next question gets the limited one.
+  QAccessibleInterface *access = QAccessible::queryAccessibleInterface(edit);
+  if (access && !dynamic_cast<TKSWLimitedEditAccessible *>(access))
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(access));
 }
 
 int TKSWEditLimit::Of(const QLineEdit *edit)
@@ -35,6 +45,29 @@ int TKSWEditLimit::Of(const QLineEdit *edit)
 QValidator::State TKSWEditLimit::validate(QString &input, int &pos) const
 {
   const int length = int(input.size());
+  // The edit checks the text it holds. A text it does not hold yet is one an outside caller is
+  // about to set (the accessibility interface of a screen reader or dictation checks the whole
+  // new text, then sets it as the program would): it gets the limit of typing.
+  const QString held = FEdit->text();
+  if (input != held) {
+    if (length > FErlaubt) {
+      // What the new text shares with the old at both ends stays; the new middle is cut.
+      qsizetype pre = 0;
+      while (pre < held.size() && pre < input.size() && held.at(pre) == input.at(pre))
+        ++pre;
+      qsizetype suf = 0;
+      while (suf < held.size() - pre && suf < input.size() - pre
+             && held.at(held.size() - 1 - suf) == input.at(input.size() - 1 - suf))
+        ++suf;
+      const qsizetype room = FErlaubt - pre - suf;
+      if (room >= 0)
+        input = input.left(pre) + input.mid(pre, room) + input.right(suf);
+      else
+        input.truncate(FErlaubt);
+      pos = std::min(pos, FErlaubt);
+    }
+    return Acceptable;
+  }
   // QLineEdit::setText starts a fresh undo history, so an unmodified edit holds what the program
   // gave it (or the user undid back to that).
   if (!FEdit->isModified()) {

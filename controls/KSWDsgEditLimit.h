@@ -1,7 +1,7 @@
 #pragma once
-// The length limit of a one-line edit. It applies to what the user types or pastes; a text the
-// program puts into the edit (a stored value) is kept whole, however long it is, so that saving
-// an untouched field writes it back unchanged.
+// The length limit of a one-line edit. It applies to what the user types, pastes, drops or sets
+// through the accessibility interface; a text the program puts into the edit (a stored value) is
+// kept whole, however long it is, so that saving an untouched field writes it back unchanged.
 
 #include <QValidator>
 

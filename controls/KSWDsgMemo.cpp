@@ -28,7 +28,30 @@ TKSWDsgMemo::TKSWDsgMemo(QWidget *parent) : QPlainTextEdit(parent)
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (document()->isEmpty())
       FErlaubt = FMaxLength;
+    CutToLimit();
   });
+  connect(document(), &QTextDocument::contentsChange, this,
+          [this](int pos, int, int added) { FAenderungEnde = pos + added; });
+}
+
+void TKSWDsgMemo::CutToLimit()
+{
+  if (FSetzend || FMaxLength <= 0)
+    return;
+  int excess = Length(toPlainText()) - FErlaubt;
+  if (excess <= 0)
+    return;
+  // The end of what came in goes, back to the limit.
+  const int end = std::clamp(FAenderungEnde, 0, document()->characterCount() - 1);
+  int start = end;
+  while (excess > 0 && start > 0) {
+    --start;
+    excess -= FLineBreakAsTwo && IsLineBreak(document()->characterAt(start)) ? 2 : 1;
+  }
+  QTextCursor c(document());
+  c.setPosition(start);
+  c.setPosition(end, QTextCursor::KeepAnchor);
+  c.removeSelectedText();
 }
 
 void TKSWDsgMemo::SetBorderColor(const QColor &color)
@@ -58,7 +81,9 @@ QString TKSWDsgMemo::Text() const
 
 void TKSWDsgMemo::SetText(const QString &text)
 {
+  FSetzend = true;
   setPlainText(text);
+  FSetzend = false;
   FGesetzt = text;
   FGezeigt = toPlainText();
   FErlaubt = std::max(FMaxLength, Length(FGezeigt));

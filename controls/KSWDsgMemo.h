@@ -39,6 +39,9 @@ private:
   int Room() const;
   // The longest start of the text that fits into the room.
   QString Fit(const QString &text, int room) const;
+  // Text that came in by another way than the keys, the clipboard or a drop (the accessibility
+  // interface sets or inserts text directly): what goes beyond the limit is taken out again.
+  void CutToLimit();
 
   QColor FBorderColor{0x9FAEC2};
   int FMaxLength = 0;
@@ -46,4 +49,6 @@ private:
   int FErlaubt = 0;   // the limit, or the length of a longer text the program set
   QString FGesetzt;   // the text the program set, as given
   QString FGezeigt;   // that text as the memo shows it
+  bool FSetzend = false;  // SetText is at work
+  int FAenderungEnde = -1;  // end of the text the last change put in
 };

@@ -4,7 +4,11 @@
 #include "KSWDsgStringGridDelegate.h"
 #include "KSWDsgStringGridSelection.h"
 
+#include "KSW_Utils.h"
+
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 
 TKSWDsgStringGrid::TKSWDsgStringGrid(QWidget *parent) : QTableView(parent)
 {
@@ -25,6 +29,8 @@ TKSWDsgStringGrid::TKSWDsgStringGrid(QWidget *parent) : QTableView(parent)
   setWordWrap(false);
   setCornerButtonEnabled(false);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // Tab goes on to the next control; the arrow keys move within the grid.
+  setTabKeyNavigation(false);
   verticalHeader()->hide();
   // Rows have one height and columns are sized by the user, never by their contents, so long lists
   // stay quick.
@@ -36,6 +42,7 @@ TKSWDsgStringGrid::TKSWDsgStringGrid(QWidget *parent) : QTableView(parent)
   FHeader->setStretchLastSection(false);
   SetTitleHeight(20);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setMouseTracking(true);  // a hint is put away when the mouse moves to another row
   ApplyLook();
 }
 
@@ -140,8 +147,47 @@ bool TKSWDsgStringGrid::Allowed(int row)
   return OnSelectRow(row);
 }
 
+QString TKSWDsgStringGrid::RowHint(int row) const
+{
+  QStringList lines;
+  if (!model() || row < 0 || row >= model()->rowCount())
+    return QString();
+  for (int col = 0; col < model()->columnCount(); ++col) {
+    if (IsFixedCol(col) || isColumnHidden(col))
+      continue;
+    const QString text = model()->index(row, col).data(Qt::DisplayRole).toString();
+    if (text.isEmpty())
+      continue;
+    const QString title = model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    QString line = title + QStringLiteral(": ") + text;
+    lines << line.replace(QLatin1Char('|'), QLatin1Char('/'));
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+bool TKSWDsgStringGrid::viewportEvent(QEvent *event)
+{
+  if (event->type() != QEvent::ToolTip)
+    return QTableView::viewportEvent(event);
+  const auto *help = static_cast<QHelpEvent *>(event);
+  const QModelIndex index = indexAt(help->pos());
+  const QString hint =
+    FShowRowHint && index.isValid() && !IsFixedCol(index.column()) ? RowHint(index.row()) : QString();
+  FHintRow = hint.isEmpty() ? -1 : index.row();
+  if (hint.isEmpty())
+    QToolTip::hideText();
+  else
+    QToolTip::showText(help->globalPos(), PlainHint(hint), viewport());
+  return true;
+}
+
 void TKSWDsgStringGrid::mouseMoveEvent(QMouseEvent *event)
 {
+  // Another row: its own hint comes with the next rest of the mouse.
+  if (FHintRow >= 0 && rowAt(event->position().toPoint().y()) != FHintRow) {
+    FHintRow = -1;
+    QToolTip::hideText();
+  }
   // The grid has no drag: a row change while a button is held would ask its question mid-drag.
   if (event->buttons() != Qt::NoButton) {
     event->accept();

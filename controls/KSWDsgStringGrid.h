@@ -46,6 +46,12 @@ public:
   void SetFixedCols(const QList<int> &cols);
   bool IsFixedCol(int col) const { return FFixedCols.contains(col); }
 
+  // The hint over a data cell: one line per shown column that is not fixed and has text in the
+  // row, title + ": " + text, every "|" (a line split) as "/". Shown as plain text.
+  bool ShowRowHint() const { return FShowRowHint; }
+  void SetShowRowHint(bool on) { FShowRowHint = on; }
+  QString RowHint(int row) const;
+
   // Asked before the current row moves to another row; false keeps it where it is.
   std::function<bool(int row)> OnSelectRow;
 
@@ -54,6 +60,7 @@ signals:
   void RowChanged(int row);
 
 protected:
+  bool viewportEvent(QEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
   void focusInEvent(QFocusEvent *event) override;
@@ -66,6 +73,8 @@ private:
   QColor FBorderColor = QColor(0x9FAEC2);
   bool FDrawMods = false;
   QSet<int> FFixedCols;
+  bool FShowRowHint = true;
+  int FHintRow = -1;  // the row whose hint is shown
 
   bool Allowed(int row);
   void ApplyLook();

@@ -79,8 +79,11 @@ void TKSWPickerButton::paintEvent(QPaintEvent *)
   QPainter p(this);
   const int w = width();
   const int h = height();
-  const TButtonLook look = Look(FButtonStyle, FEnter, FDown);
-  const int upperHeight = (FDown && FEnter) ? h - h / 2 : h / 2;
+  // A disabled button keeps its resting look under the mouse.
+  const bool hot = FEnter && isEnabled();
+  const bool down = FDown && isEnabled();
+  const TButtonLook look = Look(FButtonStyle, hot, down);
+  const int upperHeight = (down && hot) ? h - h / 2 : h / 2;
 
   QLinearGradient upper(0, 0, 0, upperHeight);
   upper.setColorAt(0, look.Upper1);

@@ -140,8 +140,9 @@ void TKSWToolBarStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 void TKSWToolBarStyle::DrawButtonPanel(const QStyleOptionToolButton *button, QPainter *p) const
 {
   const bool enabled = button->state & State_Enabled;
-  // A button held down by the program (checked) shows as pressed, like one under the mouse.
-  const bool pressed = enabled && (button->state & (State_Sunken | State_On));
+  // Only a button held down by the mouse shows the down colours; a checked one (the shown view)
+  // rests on the plain background.
+  const bool pressed = enabled && (button->state & State_Sunken);
   const bool hover = enabled && (button->state & State_MouseOver);
   QColor c1, c2, c3, c4, frame;
   if (pressed) {

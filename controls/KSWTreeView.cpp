@@ -198,6 +198,17 @@ void TKSWTreeView::keyPressEvent(QKeyEvent *e)
   QTreeView::keyPressEvent(e);
 }
 
+QItemSelectionModel::SelectionFlags TKSWTreeView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+  const QItemSelectionModel::SelectionFlags flags = QTreeView::selectionCommand(index, event);
+  // Ctrl with a click or Space would take the selection off the chosen node and leave the view
+  // without one; the node stays chosen, as for a click on empty space.
+  if (flags.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)
+      && !flags.testFlag(QItemSelectionModel::Select))
+    return QItemSelectionModel::NoUpdate;
+  return flags;
+}
+
 void TKSWTreeView::mousePressEvent(QMouseEvent *e)
 {
   // A press on empty space leaves the selection as it is, with any button; the tree takes the focus.

@@ -31,6 +31,7 @@ protected:
   void drawRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
   void drawBranches(QPainter *, const QRect &, const QModelIndex &) const override {}
   void keyPressEvent(QKeyEvent *e) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override;
   void mousePressEvent(QMouseEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;

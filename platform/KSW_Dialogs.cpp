@@ -82,7 +82,7 @@ QString RunFileDialog(const TFileDialogRequest &r)
   switch (r.DialogKind) {
   case TFileDialogRequest::Open: {
     QFileDialog dlg(parent, r.Title, r.InitialDir, ToQtFilter(r.Filter));
-    dlg.setProxyModel(new TGermanFileColumns(&dlg));
+    TGermanFileColumns::Install(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.selectNameFilter(ToQtFilter(r.Filter).split(QStringLiteral(";;")).value(r.FilterIndex));
     // A typed name of a file that does not exist is accepted too.
@@ -96,7 +96,7 @@ QString RunFileDialog(const TFileDialogRequest &r)
     if (!r.FileName.isEmpty())
       start = start.isEmpty() ? r.FileName : QDir(start).filePath(r.FileName);
     QFileDialog dlg(parent, r.Title, start, ToQtFilter(r.Filter));
-    dlg.setProxyModel(new TGermanFileColumns(&dlg));
+    TGermanFileColumns::Install(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     // The callers ask about existing files themselves, with their own words.
@@ -105,7 +105,7 @@ QString RunFileDialog(const TFileDialogRequest &r)
   }
   case TFileDialogRequest::Folder: {
     QFileDialog dlg(parent, r.Title, r.InitialDir);
-    dlg.setProxyModel(new TGermanFileColumns(&dlg));
+    TGermanFileColumns::Install(dlg);
     dlg.setFileMode(QFileDialog::Directory);
     dlg.setOption(QFileDialog::ShowDirsOnly, true);
     return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();

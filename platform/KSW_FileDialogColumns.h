@@ -4,9 +4,14 @@
 
 #include <QIdentityProxyModel>
 
+class QFileDialog;
+
 class TGermanFileColumns : public QIdentityProxyModel {
   Q_OBJECT
 public:
   using QIdentityProxyModel::QIdentityProxyModel;
   QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+  // Puts the German columns into the dialog, the date column wide enough for a German date.
+  static void Install(QFileDialog &dialog);
 };

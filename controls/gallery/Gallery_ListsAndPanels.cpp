@@ -129,6 +129,11 @@ QWidget *Grids(QWidget *parent)
     grid->setAccessibleName(QStringLiteral("Tabelle %1").arg(DsgStyleNames[i]));
     layout->addWidget(Titled(QString::fromLatin1(DsgStyleNames[i]), grid, area), i / 2, i % 2);
   }
+  auto *note = new QLabel(QStringLiteral("Die Maus auf einer Zeile zeigt ihren Zeilenhinweis: Spalte: Wert für jede "
+                                         "gefüllte Zelle."),
+                          area);
+  note->setWordWrap(true);
+  layout->addWidget(note, 2, 1);
   return area;
 }
 

@@ -467,6 +467,21 @@ private slots:
     QVERIFY(msgs.Messages.isEmpty());
   }
 
+  // One message: the German sentence, the engine's own text as its detail.
+  void newBookThatCannotBeCreatedSaysSoInGerman()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    msgs.Clear();
+    files.Answers << ProgramDataFolder() + "fehlt/Depot.kxb";
+    w.mDatei_NewClick();
+    QCOMPARE(msgs.Texts(), QStringList{"Das Vermögensbuch konnte nicht erstellt werden!"});
+    QCOMPARE(msgs.Messages.first().DlgType, mtError);
+    QVERIFY(!msgs.Messages.first().Detail.isEmpty());
+    QVERIFY(!w.Connection().IsOpen());
+  }
+
   void newBookOverExistingFileIsRefused()
   {
     TMsgRecorder msgs;

@@ -4,6 +4,7 @@
 #include "Unit_DLG_Liste.h"
 #include "Unit_Func_Listen.h"
 
+#include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -97,6 +98,51 @@ private slots:
   // The commands (and Enter and Delete in the list) ask for a selected entry when they run, not
   // what the buttons showed at the timer's last look: an entry that is current but no longer
   // selected is left alone.
+  // Enter acts on the focused control; only "Speichern" itself saves.
+  void enterActsOnTheFocusedControl_data()
+  {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("asked");   // caption of the input box Enter opens
+    QTest::addColumn<int>("result");      // -1: the dialog stays open
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("list") << "list" << "Bearbeiten" << -1 << "Miete\r\n";
+    QTest::newRow("Hinzufügen") << "add" << "Hinzufügen" << -1 << "Miete\r\n";
+    QTest::newRow("Abbrechen") << "cancel" << "" << int(QDialog::Rejected) << "Miete\r\n";
+    QTest::newRow("Speichern") << "save" << "" << int(QDialog::Accepted) << "Miete\r\nGas\r\n";
+  }
+  void enterActsOnTheFocusedControl()
+  {
+    QFETCH(QString, control);
+    QFETCH(QString, asked);
+    QFETCH(int, result);
+    QFETCH(QString, stored);
+    TTestBook b;
+    SpeichereListe(b.Db, kaAusgaben, {"Miete"});
+    TMsgRecorder msgs;
+    TInputAnswers input;
+    TDLG_Liste dlg(nullptr, QStringLiteral("Buchungstexte - Ausgaben"), &b.Db, kaAusgaben);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    input.Answers << "Gas";
+    QTest::mouseClick(dlg.Button_Add, Qt::LeftButton);
+    input.Requests.clear();
+    dlg.ListBox_Liste->setCurrentRow(0);
+    dlg.Timer1Timer();
+    QWidget *target = control == QLatin1String("list")     ? static_cast<QWidget *>(dlg.ListBox_Liste)
+                      : control == QLatin1String("add")    ? static_cast<QWidget *>(dlg.Button_Add)
+                      : control == QLatin1String("cancel") ? static_cast<QWidget *>(dlg.Button_Cancel)
+                                                           : static_cast<QWidget *>(dlg.Button_Save);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Return);
+    QCOMPARE(input.Requests.size(), asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+      QCOMPARE(input.Requests.first().Caption, asked);
+    QCOMPARE(dlg.isVisible(), result < 0);
+    if (result >= 0)
+      QCOMPARE(dlg.result(), result);
+    QCOMPARE(b.Wert("SELECT Namen FROM tab_listen WHERE Art=4"), stored);
+  }
+
   void commandsNeedASelectedEntry_data()
   {
     QTest::addColumn<QString>("command");

@@ -13,6 +13,7 @@
 #include "Unit_Frame_Buchungen_Zeitraum.h"
 #include "Unit_IniFile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -392,6 +393,69 @@ private slots:
     QCOMPARE(ed()->Edit_Beleg->text().size(), 30);
   }
 
+  // A field left as it was filled writes nothing back: stored values that the editor shows in
+  // another form (a rounded amount, today's date for none) stay as they are, also in a copy.
+  void untouchedFieldsKeepTheirStoredValues_data()
+  {
+    QTest::addColumn<QVariant>("datum");
+    QTest::addColumn<QVariant>("betrag");
+    QTest::newRow("three decimals") << QVariant(QStringLiteral("2024-05-01")) << QVariant(QStringLiteral("12.345"));
+    QTest::newRow("no decimals") << QVariant(QStringLiteral("2024-05-01")) << QVariant(QStringLiteral("850"));
+    QTest::newRow("stored as a number") << QVariant(QStringLiteral("2024-05-01")) << QVariant(12.345);
+    QTest::newRow("no date") << QVariant() << QVariant(QStringLiteral("850.00"));
+  }
+
+  void untouchedFieldsKeepTheirStoredValues()
+  {
+    QFETCH(QVariant, datum);
+    QFETCH(QVariant, betrag);
+    book->Db.Exec(QStringLiteral("INSERT INTO tab_buchungen (Buchungs_ID,Kategorie_ID,Datum,Buchungsart,Buchungstext,"
+                                 "Beleg,Betrag) VALUES ('BU000009','KT000002',?,1,'Zins','',?)"),
+                  {datum, betrag});
+    const QString stored = QStringLiteral("SELECT quote(Datum)||'|'||quote(Betrag)||'|'||typeof(Betrag) FROM tab_buchungen "
+                                          "WHERE Buchungs_ID=");
+    const QString before = Db(stored + QStringLiteral("'BU000009'"));
+    frame->LadeBuchungen();
+    Click(model()->FindeBuchung(QStringLiteral("BU000009")));
+    QLineEdit *text = ed()->ComboBox_Buchungstext->lineEdit();
+    text->setFocus();
+    text->end(false);
+    QTest::keyClicks(text, QStringLiteral(" Mai"));
+    QVERIFY(Press(ed()->Button_Buchung_Save));
+    QCOMPARE(Db("SELECT Buchungstext FROM tab_buchungen WHERE Buchungs_ID='BU000009'"), QStringLiteral("Zins Mai"));
+    QCOMPARE(Db(stored + QStringLiteral("'BU000009'")), before);
+
+    // A second change of the same booking still leaves them; the copy takes them as stored.
+    ed()->Edit_Beleg->setFocus();
+    QTest::keyClicks(ed()->Edit_Beleg, QStringLiteral("K-7"));
+    QVERIFY(Press(ed()->Button_Buchung_SaveAsNew));
+    QCOMPARE(Db("SELECT Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000010'"), QStringLiteral("K-7"));
+    QCOMPARE(Db(stored + QStringLiteral("'BU000010'")).section(QLatin1Char('|'), 0, 0), before.section(QLatin1Char('|'), 0, 0));
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000010'"), betrag.toString());
+    QCOMPARE(Db(stored + QStringLiteral("'BU000009'")), before);
+
+    // A changed amount is stored as typed.
+    Click(model()->FindeBuchung(QStringLiteral("BU000009")));
+    ed()->Edit_Betrag->setFocus();
+    ed()->Edit_Betrag->selectAll();
+    QTest::keyClicks(ed()->Edit_Betrag, QStringLiteral("12,3"));
+    QVERIFY(Press(ed()->Button_Buchung_Save));
+    QCOMPARE(Db("SELECT Betrag FROM tab_buchungen WHERE Buchungs_ID='BU000009'"), QStringLiteral("12.3"));
+    QCOMPARE(Db(stored + QStringLiteral("'BU000009'")).section(QLatin1Char('|'), 0, 0), before.section(QLatin1Char('|'), 0, 0));
+  }
+
+  // Text from a screen reader or dictation keeps the fields' limits.
+  void assistiveTextKeepsTheLimits()
+  {
+    Click(0);
+    const QString flood(100000, QLatin1Char('y'));
+    QAccessible::queryAccessibleInterface(ed()->ComboBox_Buchungstext->lineEdit())->setText(QAccessible::Value, flood);
+    QAccessible::queryAccessibleInterface(ed()->Edit_Beleg)->editableTextInterface()->insertText(0, flood);
+    QVERIFY(Press(ed()->Button_Buchung_Save));
+    QCOMPARE(Db("SELECT length(Buchungstext)||'|'||Beleg FROM tab_buchungen WHERE Buchungs_ID='BU000001'"),
+             QStringLiteral("100|") + QString(27, QLatin1Char('y')) + QStringLiteral("G-1"));
+  }
+
   void currencyUnitShownAsWritten()
   {
     values.Waehrung = QStringLiteral("<h1>Taler</h1>");
@@ -507,16 +571,34 @@ private slots:
     TKSWDatePickerEdit *bis = z->Edit_Zeitraum_Bis;
     bis->setFocus();
     bis->home(false);
-    // Passes through 05.01.2026, a complete date before "vom": it must not be corrected on the way.
-    QTest::keyClicks(bis, QStringLiteral("05022026"));
+    // "05" over "bis" reads 05.01.2026, before "vom": a pause there must not correct it.
+    QTest::keyClicks(bis, QStringLiteral("05"));
+    QTest::qWait(1500);
     QCOMPARE(reloads.size(), 0);
-    QVERIFY(bis->TypingTimer()->isActive());
-    bis->FinishTyping();
-    QCOMPARE(z->Bis(), QStringLiteral("05.02.2026"));
+    QTest::keyClicks(bis, QStringLiteral("022027"));
+    QTest::keyClick(bis, Qt::Key_Tab);
+    QCOMPARE(z->Bis(), QStringLiteral("05.02.2027"));
     QCOMPARE(reloads.size(), 1);
-    // Leaving the field afterwards reloads nothing more.
-    grid()->setFocus();
-    QCOMPARE(reloads.size(), 1);
+    QVERIFY(!bis->hasFocus());
+  }
+
+  // Tab leaves the grid for the view options in their order; the grid's row stays.
+  void tabLeavesTheGrid()
+  {
+    TBuchungenAnsicht *a = frame->Panel_Ansicht;
+    TBuchungenZeitraum *z = a->Zeitraum;
+    z->SetWerte(5, QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"));
+    Click(0);
+    QVERIFY(grid()->hasFocus());
+    QList<QWidget *> seen;
+    for (int i = 0; i < 5; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      seen << QApplication::focusWidget();
+    }
+    const QList<QWidget *> expected = {z->ComboBox_Ansicht, z->Edit_Zeitraum_Vom, z->Edit_Zeitraum_Bis,
+                                       a->ComboBox_Ansicht_Buchungsart, a->Edit_Suche};
+    QCOMPARE(seen, expected);
+    QCOMPARE(grid()->CurrentRow(), 0);
   }
 
   void nrColumnFitsTheHighestNumber_data()

@@ -6,7 +6,9 @@
 #include "Unit_DLG_Dokument.h"
 #include "Unit_DLG_Kategorie.h"
 #include "Unit_Kategorie_Daten.h"
+#include "VistaQuadCheckBox.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -108,6 +110,22 @@ private slots:
     QCOMPARE(dlg.GetKategorieID(), QStringLiteral("KT000001"));
     QCOMPARE(book.Db.Value("SELECT Bezeichnung || '|' || Beschreibung || '|' || Art FROM tab_kategorien").toString(),
              QStringLiteral("Versicherung \"Haus\"|Art|4"));
+  }
+
+  // Text from a screen reader or dictation keeps the fields' limits: the stored name and
+  // description are no longer than typing allows.
+  void assistiveTextKeepsTheLimits()
+  {
+    TTestBook book;
+    TMsgRecorder msgs;
+    TDLG_Kategorie dlg(nullptr, &book.Db, kaAusgaben, kmNewKategorie, "", "");
+    const QString flood(100000, QLatin1Char('y'));
+    QAccessible::queryAccessibleInterface(dlg.Edit_Bezeichnung)->setText(QAccessible::Value, flood);
+    QAccessible::queryAccessibleInterface(dlg.Memo_Beschreibung)->editableTextInterface()->insertText(0, flood);
+    QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(book.Wert("SELECT length(Bezeichnung)||'|'||length(Beschreibung) FROM tab_kategorien"),
+             QStringLiteral("50|%1").arg(KategorieBeschreibungMax));
   }
 
   void failedInsertThenSaveAgain()
@@ -214,6 +232,31 @@ private slots:
     QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(book.Db.Value("SELECT Bezeichnung FROM tab_dokumente").toString(), name);
+  }
+
+  // A file that exists but cannot be read (here one whose reading fails at once, also for root):
+  // one message, the row saved as a link, the dialog closed.
+  void documentDialogSavesUnreadableFileAsLink()
+  {
+    const QString datei = QStringLiteral("/proc/self/mem");
+    QFile probe(datei);
+    QVERIFY(probe.open(QIODevice::ReadOnly));
+    probe.readAll();
+    QVERIFY(probe.error() != QFileDevice::NoError);
+    probe.close();
+    TTestBook book;
+    TMsgRecorder msgs;
+    TDLG_Dokument dlg(nullptr, &book.Db, QString(), "KT000001");
+    dlg.Edit_Bezeichnung->setFocus();
+    QTest::keyClicks(dlg.Edit_Bezeichnung, QStringLiteral("Vertrag"));
+    dlg.Edit_Datei->setText(datei);
+    QTest::mouseClick(dlg.CheckBox_SaveBLOB, Qt::LeftButton, {}, QPoint(6, 6));
+    QVERIFY(dlg.CheckBox_SaveBLOB->Checked());
+    QTest::mouseClick(dlg.Button_OK, Qt::LeftButton);
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Fehler beim Speichern der BLOB Daten.")});
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(book.Wert("SELECT Bezeichnung||'|'||Datei||'|'||quote(Dokument) FROM tab_dokumente"),
+             QStringLiteral("Vertrag|/proc/self/mem|NULL"));
   }
 
   void pictureDescriptionLongerThanTheFieldSurvives()

@@ -81,21 +81,22 @@ private slots:
     QVERIFY(LadeDokumentZeilen(book.Db, "KT000002").isEmpty());
   }
 
-  void unreadableFileWritesNothing()
+  void unreadableFileSavesTheRowAsALink()
   {
     TTestBook book;
     QString id;
     QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Weg", book.Dir.filePath("verschwunden.pdf"), true),
-             TDokumentSpeichern::DateiFehler);
-    QVERIFY(id.isEmpty());
-    QCOMPARE(book.Count("tab_dokumente"), 0);
-    // An existing row keeps its values as well.
+             TDokumentSpeichern::OhneKopie);
+    QCOMPARE(id, QStringLiteral("DK000001"));
+    QCOMPARE(book.Wert("SELECT Bezeichnung||'|'||quote(Dokument) FROM tab_dokumente"), QStringLiteral("Weg|NULL"));
+    // An existing row takes its new values and keeps the copy it has.
+    id.clear();
     const QString datei = WriteFile(book.Dir.filePath("da.pdf"), "0123456789abc");
     SpeichereDokument(book.Db, id, "KT000001", "Da", datei, true);
-    const QString before = book.Snapshot();
     QCOMPARE(SpeichereDokument(book.Db, id, "KT000001", "Neu", book.Dir.filePath("weg.pdf"), true),
-             TDokumentSpeichern::DateiFehler);
-    QCOMPARE(book.Snapshot(), before);
+             TDokumentSpeichern::OhneKopie);
+    QCOMPARE(book.Wert("SELECT Bezeichnung||'|'||Dokument FROM tab_dokumente WHERE Dokument_ID=?", {id}),
+             QStringLiteral("Neu|0123456789abc"));
   }
 
   void storedCopyIsWrittenUnderItsNameOnly_data()

@@ -240,6 +240,31 @@ private slots:
     QCOMPARE(v.Frame.GetAktuelleKategorieID(), QStringLiteral("KT000003"));
   }
 
+  void ctrlOnTheChosenNodeKeepsIt_data()
+  {
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Ctrl+click") << false;
+    QTest::newRow("Ctrl+Space") << true;
+  }
+  void ctrlOnTheChosenNodeKeepsIt()
+  {
+    QFETCH(bool, byKey);
+    TView v;
+    v.Frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v.Frame));
+    QTreeView *tree = v.Frame.Panel_Kategorien->TreeView_Kategorien;
+    v.Frame.WaehleKategorie("KT000002");
+    tree->setFocus();
+    const QRect garage = tree->visualRect(tree->currentIndex());
+    if (byKey)
+      QTest::keyClick(tree, Qt::Key_Space, Qt::ControlModifier);
+    else
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, garage.center());
+    QVERIFY(tree->selectionModel()->isSelected(tree->currentIndex()));
+    QCOMPARE(v.Frame.GetAktuelleKategorieID(), QStringLiteral("KT000002"));
+    QCOMPARE(v.Frame.Panel_Details->Label_KategorieName->text(), QStringLiteral("Immobilien:Garage"));
+  }
+
   void newSubcategoryIsSelectedAfterSaving()
   {
     TView v;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 #include <QWindow>
 
@@ -164,6 +165,30 @@ private slots:
     QCOMPARE(calendar.Caption(), CalendarMonthCaption(expected.year(), expected.month()));
     QCOMPARE(order, QStringList({"change", "month"}));
     QVERIFY(calendar.Item(expected.day())->IsCalDate);
+  }
+
+  // The button of a disabled field does not light up under the mouse.
+  void disabledButtonStaysPlainUnderTheMouse_data()
+  {
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("enabled lights up") << true;
+    QTest::newRow("disabled stays plain") << false;
+  }
+  void disabledButtonStaysPlainUnderTheMouse()
+  {
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *field = new TKSWDatePickerEdit(&window);
+    field->SetPickerEditStyle(pesFlat);
+    field->setGeometry(10, 10, 120, 24);
+    field->setEnabled(enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TKSWPickerButton *button = field->Button();
+    const QImage plain = button->grab().toImage();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(button, &enter);
+    QCOMPARE(button->grab().toImage() != plain, enabled);
   }
 
   void hoverBoldEndsWithTheMonth()
@@ -388,16 +413,22 @@ private slots:
     QVERIFY(changes.size() >= 1);
   }
 
+  // A date is finished by its last digit, Enter or leaving the field; a pause in between (reading
+  // the receipt) finishes nothing.
   void dateEnteredWhenFinished_data()
   {
+    QTest::addColumn<QString>("rest");
     QTest::addColumn<QString>("how");
-    QTest::newRow("pause in typing") << "pause";
-    QTest::newRow("Enter") << "enter";
-    QTest::newRow("focus leaves") << "focus";
+    QTest::addColumn<QString>("date");
+    QTest::newRow("last digit") << "022027" << "" << "05.02.2027";
+    QTest::newRow("Enter") << "02" << "enter" << "05.02.2026";
+    QTest::newRow("focus leaves") << "02" << "focus" << "05.02.2026";
   }
   void dateEnteredWhenFinished()
   {
+    QFETCH(QString, rest);
     QFETCH(QString, how);
+    QFETCH(QString, date);
     QWidget window;
     auto *field = new TKSWDatePickerEdit(&window);
     field->setGeometry(10, 10, 120, 24);
@@ -409,18 +440,16 @@ private slots:
     field->SetText(QStringLiteral("20.01.2026"));  // the program's own text is not reported
     field->setFocus();
     field->home(false);
-    QTest::keyClicks(field, QStringLiteral("05022026"));
-    QCOMPARE(field->Text(), QStringLiteral("05.02.2026"));
-    QCOMPARE(entered.size(), 0);  // every digit restarted the pause
-    QVERIFY(field->TypingTimer()->isActive());
-    if (how == QLatin1String("pause"))
-      field->FinishTyping();  // what the timer runs
-    else if (how == QLatin1String("enter"))
+    QTest::keyClicks(field, QStringLiteral("05"));
+    QTest::qWait(1200);
+    QCOMPARE(entered.size(), 0);
+    QTest::keyClicks(field, rest);
+    if (how == QLatin1String("enter"))
       QTest::keyClick(field, Qt::Key_Return);
-    else
+    else if (how == QLatin1String("focus"))
       next->setFocus();
     QCOMPARE(entered.size(), 1);
-    QVERIFY(!field->TypingTimer()->isActive());
+    QCOMPARE(field->Text(), date);
     // Finishing again without a change reports nothing.
     field->setFocus();
     next->setFocus();

@@ -9,6 +9,7 @@
 #include "KSWDsgMemo.h"
 #include "TestSupport.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -297,6 +298,67 @@ private slots:
     else
       edit->undo();
     QCOMPARE(memo ? text->Text() : edit->text(), QStringLiteral("abc"));
+  }
+
+  // A screen reader or dictation brings text through the accessibility interface: the limit of
+  // typing holds there too, and what stood around the new text stays.
+  void assistiveInputKeepsTheLimit_data()
+  {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("expected");
+    const QString y10(10, QLatin1Char('y'));
+    for (const char *control : {"edit", "combo", "memo"}) {
+      QTest::addRow("%s, set value", control) << control << "value" << y10;
+      QTest::addRow("%s, insert", control) << control << "insert" << QStringLiteral("ayyyyyyybc");
+      QTest::addRow("%s, replace", control) << control << "replace" << QStringLiteral("ayyyyyyyyc");
+    }
+  }
+  void assistiveInputKeepsTheLimit()
+  {
+    QFETCH(QString, control);
+    QFETCH(QString, way);
+    QFETCH(QString, expected);
+    QWidget window;
+    QWidget *target;
+    std::function<QString()> text;
+    if (control == QLatin1String("memo")) {
+      auto *memo = new TKSWDsgMemo(&window);
+      memo->SetMaxLength(10);
+      memo->SetText(QStringLiteral("abc"));
+      target = memo;
+      text = [memo] { return memo->Text(); };
+    } else if (control == QLatin1String("combo")) {
+      auto *combo = new TKSWDsgComboBox(&window);
+      combo->setEditable(true);
+      TKSWEditLimit::Install(combo->lineEdit(), 10);
+      combo->setEditText(QStringLiteral("abc"));
+      target = combo->lineEdit();
+      text = [combo] { return combo->currentText(); };
+    } else {
+      auto *edit = new TKSWDsgEdit(&window);
+      edit->SetMaxLength(10);
+      edit->setText(QStringLiteral("abc"));
+      target = edit;
+      text = [edit] { return edit->text(); };
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleInterface *access = QAccessible::queryAccessibleInterface(target);
+    QVERIFY(access);
+    const QString flood(100000, QLatin1Char('y'));
+    if (way == QLatin1String("value")) {
+      access->setText(QAccessible::Value, flood);
+    } else {
+      QAccessibleEditableTextInterface *editable = access->editableTextInterface();
+      QVERIFY(editable);
+      if (way == QLatin1String("insert"))
+        editable->insertText(1, flood);
+      else
+        editable->replaceText(1, 2, flood);
+    }
+    QCOMPARE(text(), expected);
+    QCOMPARE(access->textInterface()->characterCount(), int(expected.size()));
   }
 
   void memoKeepsStoredTextExactly()

@@ -313,8 +313,8 @@ void TestMenuDesigner::toolButtonLook_data()
   // luma = (77 * 255) / 256
   QTest::addRow("disabled: grey icon") << "disabled" << QColor(76, 76, 76) << flatBack;
   QTest::addRow("pressed: down colours") << "pressed" << red << flatDown;
-  // A button held down by the program (a view button, a zoom state) shows as pressed.
-  QTest::addRow("checked: down colours") << "checked" << red << flatDown;
+  // A checked button (the shown view) rests on the plain background.
+  QTest::addRow("checked: plain background") << "checked" << red << flatBack;
 }
 
 void TestMenuDesigner::toolButtonLook()

@@ -1,7 +1,10 @@
 #include "KSWDsgStringGrid.h"
 #include "TestSupport.h"
 
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -146,6 +149,56 @@ private slots:
     if (fixed.isValid())  // the number column is drawn as a title cell, selected or not
       for (int row : {0, 1})
         QCOMPARE(PixelInCell(*grid, 0, row), fixed);
+  }
+
+  // Resting on a data cell shows its row, one line per column with text (the fixed column and
+  // empty cells left out, "|" as "/"), as plain text; another row shows its own.
+  void rowHint()
+  {
+    TKSWDsgStringGrid grid;
+    auto *model = new QStandardItemModel(2, 4, &grid);
+    model->setHorizontalHeaderLabels({"Nr", "Buchungs-|Datum", "Buchungstext", "Betrag"});
+    const QStringList rows[] = {{"1", "<b>05.01.2024</b>", "Miete", ""}, {"2", "", "Zins|Mai", "1,00"}};
+    for (int r = 0; r < 2; ++r)
+      for (int c = 0; c < 4; ++c)
+        model->setItem(r, c, new QStandardItem(rows[r][c]));
+    grid.setModel(model);
+    grid.SetFixedCols({0});
+    grid.resize(420, 120);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    auto rest = [&grid](int row, int col) {
+      const QPoint pos = grid.visualRect(grid.model()->index(row, col)).center();
+      QHelpEvent help(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
+      QApplication::sendEvent(grid.viewport(), &help);
+    };
+    // What the tip shows: Qt takes a text that looks like markup as markup.
+    auto shown = [] {
+      QString text = QToolTip::text();
+      if (Qt::mightBeRichText(text)) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText();
+      }
+      return text;
+    };
+    // Over the fixed column there is none.
+    rest(1, 0);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible());
+    rest(0, 2);
+    QTRY_VERIFY(QToolTip::isVisible());
+    const QString first = QStringLiteral("Buchungs-/Datum: <b>05.01.2024</b>\nBuchungstext: Miete");
+    QCOMPARE(shown(), first);
+    // Another row shows its own hint.
+    QTest::mouseMove(grid.viewport(), grid.visualRect(grid.model()->index(1, 2)).center());
+    rest(1, 3);
+    QTRY_COMPARE(shown(), QStringLiteral("Buchungstext: Zins/Mai\nBetrag: 1,00"));
+    // With the hint off, resting shows no row.
+    grid.SetShowRowHint(false);
+    rest(0, 2);
+    QTest::qWait(50);
+    QVERIFY(!QToolTip::isVisible() || shown() != first);
   }
 };
 

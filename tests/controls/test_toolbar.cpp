@@ -62,6 +62,38 @@ private slots:
     QVERIFY(underlined);
   }
 
+  // A checked button rests on the plain background; only one held down by the mouse shows the
+  // down colours.
+  void checkedButtonShowsThePlainBackground_data()
+  {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("checked") << false;
+    QTest::newRow("held down") << true;
+  }
+  void checkedButtonShowsThePlainBackground()
+  {
+    QFETCH(bool, held);
+    QWidget window;
+    window.resize(400, 200);
+    auto *bar = new TKSWToolBar(&window);
+    bar->move(100, 100);  // clear of where the mouse rests
+    bar->SetShowCaptions(true);
+    QAction *action = AddCaptioned(*bar, QStringLiteral("   Buchungen   "));
+    action->setCheckable(true);
+    action->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QToolButton *button = Button(*bar, action);
+    QVERIFY(!button->underMouse());
+    const QPoint inside(3, button->height() / 2);  // left of the caption, inside the rounded frame
+    if (held)
+      QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    const QColor shown = button->grab().toImage().pixelColor(inside);
+    if (held)
+      QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+    QCOMPARE(shown == bar->Colors().ToolBarBackColor, !held);
+  }
+
   void altLetterPressesTheButton_data()
   {
     QTest::addColumn<int>("key");

@@ -6,13 +6,16 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStyleOptionViewItem>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -144,6 +147,34 @@ private slots:
     QCOMPARE(text("klein.kxb", 1), QStringLiteral("10 Bytes"));
     QCOMPARE(text("gross.kxb", 1), QStringLiteral("2,0 KiB"));
     QCOMPARE(text("klein.kxb", 0), QStringLiteral("klein.kxb"));
+  }
+
+  // The detail view shows the whole German date.
+  void fileDialogDateColumnFitsTheDate()
+  {
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("buch.kxb")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(8, 57)), QFileDevice::FileModificationTime));
+    f.close();
+    QFileDialog dlg(nullptr, QStringLiteral("Vermögensbuch öffnen"), dir.path());
+    TGermanFileColumns::Install(dlg);
+    dlg.setViewMode(QFileDialog::Detail);
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    auto *tree = dlg.findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    QTRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 1);
+    const QModelIndex date = tree->model()->index(0, 3, tree->rootIndex());
+    QTRY_COMPARE(date.data().toString(), QStringLiteral("14.12.2026 08:57"));
+    // The width the view's delegate asks for the cell, margins included.
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    option.widget = tree;
+    const int needed = tree->itemDelegateForIndex(date)->sizeHint(option, date).width();
+    QVERIFY2(tree->header()->sectionSize(3) >= needed,
+             qPrintable(QStringLiteral("%1 < %2").arg(tree->header()->sectionSize(3)).arg(needed)));
   }
 };
 
