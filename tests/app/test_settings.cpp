@@ -1,3 +1,4 @@
+#include "TestNamedPipe.h"
 #include "Unit_IniFile.h"
 #include "Unit_Settings.h"
 #include "Unit_Var.h"
@@ -7,13 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace {
 void WriteFile(const QString &path, const QByteArray &content)
@@ -115,36 +109,23 @@ private slots:
     QCOMPARE(r.Geometry, QRect(100, 80, 1200, 800));
   }
 
-  // A named pipe in the settings file's place would block the start until someone writes to it:
+  // A named pipe in the settings file's place would hold the start until someone writes to it:
   // it reads as a missing file, and nothing is written into it.
   void namedPipeIsNoSettingsFile()
   {
     const QString path = dir.filePath("pipe.ini");
-    const QByteArray native = QFile::encodeName(path);
-    QCOMPARE(::mkfifo(native.constData(), 0600), 0);
-    // Opening the pipe to read waits until someone opens it to write. This writer does so whenever a
-    // reader waits, so a fault shows as a counted answer instead of a test that never ends.
-    std::atomic<bool> stop{false};
-    std::atomic<int> answered{0};
-    std::thread writer([&stop, &answered, native] {
-      static const char text[] = "[CONFIG]\nWaehrung=Pipe\n[TALLIVO]\nDBPath=/aus/der/Pipe.kxb\n";
-      while (!stop) {
-        const int fd = ::open(native.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) {
-          ++answered;
-          [[maybe_unused]] const ssize_t n = ::write(fd, text, sizeof text - 1);
-          ::close(fd);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      }
-    });
-    const TProgramSettings read = ReadProgramSettings(path, QSize(1920, 1080), -1);
-    TProgramSettings changed;
+    TProgramSettings read, changed;
     changed.Waehrung = QStringLiteral("EUR");
-    const bool written = WriteProgramSettings(path, changed);
-    stop = true;
-    writer.join();
-    QCOMPARE(answered.load(), 0);
+    bool written = true;
+    int answered = -1;
+    {
+      TTestNamedPipe pipe(path, "[CONFIG]\nWaehrung=Pipe\n[TALLIVO]\nDBPath=/aus/der/Pipe.kxb\n");
+      QVERIFY(pipe.Created());
+      read = ReadProgramSettings(path, QSize(1920, 1080), -1);
+      written = WriteProgramSettings(path, changed);
+      answered = pipe.Answered();
+    }
+    QCOMPARE(answered, 0);
     QCOMPARE(read.Waehrung, QStringLiteral("€"));
     QCOMPARE(read.DBPath, QString());
     QVERIFY(!written);
