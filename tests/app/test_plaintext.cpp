@@ -97,7 +97,10 @@ class TestPlainText : public QObject {
     QHelpEvent help(QEvent::ToolTip, at, tile->mapToGlobal(at));
     QApplication::sendEvent(tile, &help);
     QLabel *tip = VisibleTip();
-    const QString shown = tip ? Shown(tip) : QStringLiteral("(kein Hinweis)");
+    QString shown = tip ? Shown(tip) : QStringLiteral("(kein Hinweis)");
+    // A line of text stays one line, as any other hint.
+    if (tip && tip->height() >= 2 * tip->fontMetrics().height())
+      shown.prepend(QStringLiteral("(umbrochen) "));
     QToolTip::hideText();
     return shown;
   }
