@@ -20,7 +20,7 @@ enum class THttpFailure {
 struct THttpLimits {
   int TotalMs = 15000;
   int StallMs = 8000;
-  qint64 MaxBytes = 256 * 1024;
+  qint64 MaxBytes = 64 * 1024;  // a version file is a few lines; 64 K empty lines take a memo some 20 MB
   int MaxRedirects = 3;
 };
 
