@@ -2,8 +2,8 @@
 
 #include "KSW_ScreenPlacement.h"
 #include "KSWDsgMemo.h"
-#include "KSW_HttpFetch.h"
 #include "KSW_Shell.h"
+#include "KSW_Signals.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_DialogParts.h"
@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-int TDLG_UpdateCheck::TimeoutMs = 15000;
+THttpLimits TDLG_UpdateCheck::FetchLimits;
 
 namespace {
 const QString NoConnection = QStringLiteral("Für den Update-Check ist eine Internet-Verbindung erforderlich!");
@@ -29,6 +29,8 @@ TDLG_UpdateCheck::TDLG_UpdateCheck(QWidget *AOwner, bool &AUpdateOK, bool &ADisc
   Label_AppVersion = new QLabel(QStringLiteral("Installierte Version: ") + AppVersionText(), this);
   Label_AppVersion->setGeometry(20, 72, 417, 20);
   Label_UpdateVersion = new QLabel(QStringLiteral("Aktuelle Version:"), this);
+  // The version comes from the server: shown as written, never as markup that loads pictures.
+  Label_UpdateVersion->setTextFormat(Qt::PlainText);
   Label_UpdateVersion->setGeometry(20, 94, 417, 20);
   Label_UpdateInfo = new QLabel(QStringLiteral("Informationen zum Update:"), this);
   Label_UpdateInfo->setGeometry(20, 126, 417, 20);
@@ -66,7 +68,9 @@ TDLG_UpdateCheck::TDLG_UpdateCheck(QWidget *AOwner, bool &AUpdateOK, bool &ADisc
     AUpdateOK = differs;
   } else {
     AUpdateOK = false;
-    ShowError(QStringLiteral("Es konnte kein Update-Check durchgeführt werden!"));
+    // A check dropped because the program is ending has no one left to tell.
+    if (!TerminationRequested())
+      ShowError(QStringLiteral("Es konnte kein Update-Check durchgeführt werden!"));
   }
 }
 
@@ -75,7 +79,7 @@ bool TDLG_UpdateCheck::FetchUpdateInfo(bool &VersionDiffers)
   TBusyCursor busy;
   const THttpResult r = HttpGet(QUrl(MakerUrl(QStringLiteral("/infos/tallivo.txt"))),
                                 {{"Accept", "text/html, */*"}, {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}},
-                                TimeoutMs);
+                                FetchLimits);
   TUpdateInfo info;
   if (!r.Ok || !ParseUpdateInfo(r.Body, info))
     return false;

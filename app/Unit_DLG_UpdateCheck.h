@@ -1,6 +1,8 @@
 #pragma once
 // The update check: fetches the maker's update information and shows what is new.
 
+#include "KSW_HttpFetch.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -23,8 +25,8 @@ public:
   QPushButton *Button_Download = nullptr;
   QPushButton *Button_Close = nullptr;
 
-  // How long the server may take to answer.
-  static int TimeoutMs;
+  // How long the server may take and how much it may send: a version file is a few lines.
+  static THttpLimits FetchLimits;
 
   bool FetchUpdateInfo(bool &VersionDiffers);
   void Button_DownloadClick();

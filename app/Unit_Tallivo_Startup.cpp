@@ -35,7 +35,7 @@ void TForm_Tallivo::FormCreate()
   FValues.ExePath = IncludeTrailingPathDelimiter(QCoreApplication::applicationDirPath());
   FValues.HelpFile = FindHelpFile(FValues.ExePath);
   SetHelpViewerFile(FValues.HelpFile);
-  if (!QFileInfo::exists(FValues.HelpFile))
+  if (!QFileInfo(FValues.HelpFile).isFile())
     ShowMsg(QStringLiteral("Die Hilfedatei wurde nicht gefunden!"), mtError, msError, mbOK);
   if (EndingRequested())
     return;

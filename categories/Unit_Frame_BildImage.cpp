@@ -1,5 +1,6 @@
 #include "Unit_Frame_BildImage.h"
 
+#include "KSW_Utils.h"
 #include "Unit_Frame_BildImageAccessible.h"
 #include "Unit_Kategorien_Bilder.h"
 
@@ -19,7 +20,7 @@ TBildImage::TBildImage(QWidget *AOwner) : QWidget(AOwner)
 void TBildImage::SetBeschreibung(const QString &value)
 {
   FBeschreibung = value;
-  setToolTip(value);
+  setToolTip(PlainHint(value));
   QAccessibleEvent event(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

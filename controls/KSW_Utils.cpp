@@ -93,5 +93,9 @@ int IsoWeek(const QDate &date)
 
 QString PlainHint(const QString &text)
 {
-  return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+  // A paragraph of its own that keeps the lines as written: escaped markup would otherwise be wrapped
+  // into a narrow tip at every slash.
+  if (!Qt::mightBeRichText(text))
+    return text;
+  return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

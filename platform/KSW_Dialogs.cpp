@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,6 +29,9 @@ TMsgButton RunMessageBox(const TMsgRequest &r)
   box.setText(r.Text);
   if (!r.Detail.isEmpty())
     box.setInformativeText(r.Detail);
+  // The detail (a database's or the system's text) has a label of its own that setTextFormat misses.
+  for (QLabel *label : box.findChildren<QLabel *>())
+    label->setTextFormat(Qt::PlainText);
   switch (r.DlgType) {
   case mtWarning:
     box.setIcon(QMessageBox::Warning);

@@ -40,7 +40,7 @@ THelpViewer::THelpViewer(const QString &helpFile, QWidget *parent) : QWidget(par
   QDir().mkpath(cache);
   FEngine = new QHelpEngine(cache + QStringLiteral("/tallivo-hilfe.qhc"), this);
   FEngine->setReadOnly(false);
-  FValid = QFileInfo::exists(helpFile) && FEngine->setupData();
+  FValid = QFileInfo(helpFile).isFile() && FEngine->setupData();  // a named pipe would block the reading
   if (FValid) {
     const QString ns = QHelpEngineCore::namespaceName(helpFile);
     // A help file of another build under the same namespace is replaced by this one.

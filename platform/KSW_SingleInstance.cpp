@@ -25,6 +25,11 @@ TSingleInstance::TSingleInstance(const QString &folder, const QString &name)
 TInstanceLock TSingleInstance::TryLock()
 {
   FErrorText.clear();
+  // Reading a named pipe in the lock's place would wait for a writer, and hold the start with it.
+  if (const QFileInfo info(FPath); info.exists() && !info.isFile() && !info.isDir()) {
+    FErrorText = QStringLiteral("Die Sperrdatei \"%1\" ist keine gewöhnliche Datei.").arg(QDir::toNativeSeparators(FPath));
+    return TInstanceLock::Failed;
+  }
   if (FLock->tryLock(0))
     return TInstanceLock::Locked;
   const QString path = QDir::toNativeSeparators(FPath);

@@ -1,5 +1,6 @@
 #include "Unit_IniFile.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -7,10 +8,20 @@ QString FullKey(const QString &section, const QString &key)
 {
   return section + QLatin1Char('/') + key;
 }
+
+// A named pipe or device in the file's place would block the reading (and the start) for good, or
+// feed it without end; only a regular file, or none yet, is a settings file.
+bool IsUsable(const QString &fileName)
+{
+  const QFileInfo info(fileName);
+  return !info.exists() || info.isFile();
+}
 }  // namespace
 
 QString TIniFile::ReadString(const QString &section, const QString &key, const QString &def) const
 {
+  if (!IsUsable(FFileName))
+    return def;
   QSettings ini(FFileName, QSettings::IniFormat);
   const QVariant v = ini.value(FullKey(section, key));
   if (!v.isValid())
@@ -35,6 +46,8 @@ bool TIniFile::ReadBool(const QString &section, const QString &key, bool def) co
 
 bool TIniFile::WriteString(const QString &section, const QString &key, const QString &value) const
 {
+  if (!IsUsable(FFileName))
+    return false;
   QSettings ini(FFileName, QSettings::IniFormat);
   ini.setValue(FullKey(section, key), value);
   ini.sync();

@@ -1,5 +1,7 @@
 #pragma once
 // The settings file: every access opens the file, reads or writes one key and closes it again.
+// Something else than a regular file under that name (a named pipe, a device) reads as a missing
+// file, and writing to it fails.
 
 #include <QString>
 

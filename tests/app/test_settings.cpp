@@ -1,9 +1,11 @@
+#include "TestNamedPipe.h"
 #include "Unit_IniFile.h"
 #include "Unit_Settings.h"
 #include "Unit_Var.h"
 
 #include <QDate>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,6 +107,29 @@ private slots:
     const TProgramSettings r = ReadProgramSettings(path, QSize(1920, 1080), -1);
     QVERIFY(r.Maximized);
     QCOMPARE(r.Geometry, QRect(100, 80, 1200, 800));
+  }
+
+  // A named pipe in the settings file's place would hold the start until someone writes to it:
+  // it reads as a missing file, and nothing is written into it.
+  void namedPipeIsNoSettingsFile()
+  {
+    const QString path = dir.filePath("pipe.ini");
+    TProgramSettings read, changed;
+    changed.Waehrung = QStringLiteral("EUR");
+    bool written = true;
+    int answered = -1;
+    {
+      TTestNamedPipe pipe(path, "[CONFIG]\nWaehrung=Pipe\n[TALLIVO]\nDBPath=/aus/der/Pipe.kxb\n");
+      QVERIFY(pipe.Created());
+      read = ReadProgramSettings(path, QSize(1920, 1080), -1);
+      written = WriteProgramSettings(path, changed);
+      answered = pipe.Answered();
+    }
+    QCOMPARE(answered, 0);
+    QCOMPARE(read.Waehrung, QStringLiteral("€"));
+    QCOMPARE(read.DBPath, QString());
+    QVERIFY(!written);
+    QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
   }
 
   void viewStatesFromToday()

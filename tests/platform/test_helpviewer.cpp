@@ -1,4 +1,5 @@
 #include "KSW_HelpViewer.h"
+#include "TestNamedPipe.h"
 #include "TestSupport.h"
 #include "Unit_Var.h"
 
@@ -83,6 +84,17 @@ private slots:
     QVERIFY(!viewer.ShowContext(4711));
     THelpViewer missing(QCoreApplication::applicationDirPath() + QStringLiteral("/Fehlt.qch"));
     QVERIFY(!missing.IsValid());
+  }
+
+  // A named pipe in the help file's place would hold the program at the first call for help.
+  void namedPipeIsNoHelpFile()
+  {
+    const QString path = PrivateHome() + QStringLiteral("/Pipe.qch");
+    TTestNamedPipe pipe(path, "SQLite format 3");
+    QVERIFY(pipe.Created());
+    THelpViewer viewer(path);
+    QVERIFY(!viewer.IsValid());
+    QCOMPARE(pipe.Answered(), 0);
   }
 
   void oneClickOpensAContentsEntry_data()

@@ -1,4 +1,5 @@
 #include "KSW_SingleInstance.h"
+#include "TestNamedPipe.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(TInstanceLock)
@@ -45,6 +47,7 @@ private slots:
     QTest::newRow("folder in the lock's place") << "folder" << "An der Stelle der Sperrdatei \"%1\" liegt ein Ordner.";
     QTest::newRow("runtime folder missing") << "missing" << "Die Sperrdatei \"%1\" kann nicht angelegt werden.";
     QTest::newRow("empty lock file") << "empty" << "Die Sperrdatei \"%1\" ist unlesbar.";
+    QTest::newRow("named pipe in the lock's place") << "pipe" << "Die Sperrdatei \"%1\" ist keine gewöhnliche Datei.";
   }
 
   void lockThatCannotBeTakenIsNoRunningCopy()
@@ -53,15 +56,20 @@ private slots:
     QFETCH(QString, message);
     QTemporaryDir dir;
     QString folder = dir.path();
+    std::optional<TTestNamedPipe> pipe;
     if (kind == "folder")
       QVERIFY(QDir().mkpath(folder + "/Tallivo.lock"));
     else if (kind == "missing")
       folder += "/fehlt";
+    else if (kind == "pipe")
+      pipe.emplace(folder + "/Tallivo.lock", "999999\ntallivo\n");
     else
       QVERIFY(QFile(folder + "/Tallivo.lock").open(QIODevice::WriteOnly));
     TSingleInstance instance(folder, QStringLiteral("Tallivo"));
     QCOMPARE(instance.TryLock(), TInstanceLock::Failed);
     QCOMPARE(instance.ErrorText(), message.arg(QDir::toNativeSeparators(folder + "/Tallivo.lock")));
+    if (pipe)
+      QCOMPARE(pipe->Answered(), 0);
   }
 
   void readOnlyRuntimeFolderIsNoRunningCopy()
