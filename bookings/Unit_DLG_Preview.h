@@ -67,13 +67,14 @@ protected:
 
 private:
   TProgramValues &FValues;
+  bool FHasPrinter = false;  // the print system listed printers when the dialog opened
 
   void BuildLayout();
   void PlacementLesen();
   void PlacementSchreiben();
   void SetZoomButton(QAction *down);
   TZoomButtons ZoomButtons() const;
-  void SetStatusPrinter();
+  void SetStatusPrinter(const QString &name);
   void UpdatePrintButton();
   void PrintPreviewBeginDoc();
   void PrintPreviewEndDoc();
