@@ -103,6 +103,7 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, TProgramValue
   const TPrinterList printers = Printers();
   ComboBox_Printer->addItems(printers.Names);
   ComboBox_Printer->setCurrentIndex(ProposedPrinterIndex(printers, FValues.PrinterName, FValues.PrinterIndex));
+  FListed = printers.Answered;
   WarnWithoutPrinters(printers);
   Button_Setup->setEnabled(ComboBox_Printer->currentIndex() >= 0);
   adjustSize();
@@ -114,9 +115,12 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, TProgramValue
 
 void TDLG_Printer::Button_PrintClick()
 {
-  // The name says which printer was meant; the list may have changed since it was shown.
-  FValues.PrinterIndex = ComboBox_Printer->currentIndex();
-  FValues.PrinterName = FValues.PrinterIndex >= 0 ? ComboBox_Printer->currentText() : QString();
+  // The name says which printer was meant; the list may have changed since it was shown. Without
+  // an answer from the print system there was nothing to choose: the choice so far stays.
+  if (FListed) {
+    FValues.PrinterIndex = ComboBox_Printer->currentIndex();
+    FValues.PrinterName = FValues.PrinterIndex >= 0 ? ComboBox_Printer->currentText() : QString();
+  }
   accept();
 }
 

@@ -37,4 +37,5 @@ public:
 
 private:
   TProgramValues &FValues;
+  bool FListed = true;  // the print system answered with its list
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -96,10 +97,13 @@ public:
   void RemoveQueue(const QString &queue) { Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}); }
   // The queue refuses every new job (the scheduler answers server-error-not-accepting-jobs).
   void RejectJobs(const QString &queue) { Run(QStringLiteral("cupsreject"), {queue}); }
-  // Every job the queue has had, finished or not, one line each.
+  // Every job the queue has had, finished or not, one line each (also of a queue removed since).
   QString Jobs(const QString &queue) const
   {
-    return Run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), queue}).trimmed();
+    const QStringList all = Run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+                              .split(QLatin1Char('\n'));
+    return all.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(queue) + QStringLiteral("-\\d+ ")))
+      .join(QLatin1Char('\n'));
   }
 
   // A frozen print system: the scheduler stops (SIGSTOP) and answers nothing until thawed. The thaw
