@@ -8,15 +8,23 @@
 #include <unistd.h>
 #endif
 
+namespace {
+// Qt often keeps a failed write's code without its reason ("Unknown error").
+QString Reason(const QFileDevice &file)
+{
+  const QString qt = file.errorString();
+  return qt.isEmpty() || qt == QLatin1String("Unknown error") ? QStringLiteral("Nicht alle Daten konnten geschrieben werden.")
+                                                               : qt;
+}
+}  // namespace
+
 bool CommitWhole(QSaveFile &file, QString *error)
 {
   QString reason;
   // QSaveFile::commit() in Qt 6.4 renames the file even when flushing its last buffered bytes
   // fails (a small file on a full disk is then empty or cut); so flush and sync here and check.
-  if (file.error() != QFileDevice::NoError)
-    reason = file.errorString();
-  else if (!file.flush())
-    reason = file.errorString();
+  if (file.error() != QFileDevice::NoError || !file.flush())
+    reason = Reason(file);
 #ifdef Q_OS_UNIX
   else if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
     reason = QString::fromLocal8Bit(std::strerror(errno));
@@ -30,7 +38,7 @@ bool CommitWhole(QSaveFile &file, QString *error)
   }
   if (!file.commit()) {
     if (error)
-      *error = file.errorString();
+      *error = Reason(file);
     return false;
   }
   return true;
@@ -46,7 +54,7 @@ bool WriteWholeFile(const QString &fileName, const QByteArray &data, QString *er
   }
   if (file.write(data) != data.size()) {
     if (error)
-      *error = file.errorString();
+      *error = Reason(file);
     file.cancelWriting();
     file.commit();
     return false;
