@@ -90,11 +90,10 @@ void TForm_Tallivo::ReadSettings()
   const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
   // All screens together, less panels and docks: a stored window never reaches beyond them.
   const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
-  // One question to the print system: whether there are printers, and which is the default.
+  // One question to the print system, with its time limit: whether there are printers, and which
+  // is the default. Without an answer the stored choice is kept for a later run.
   const TPrinterList printers = Printers();
-  const bool printer = !printers.Names.isEmpty();
-  if (!printer)
-    WarnNoPrinter();
+  WarnWithoutPrinters(printers);
   const TProgramSettings s =
     ReadProgramSettings(FValues.SettingsFile, screenSize, DefaultPrinterIndex(printers), desktop);
   move(s.Geometry.topLeft());
@@ -105,6 +104,7 @@ void TForm_Tallivo::ReadSettings()
   FValues.BackupPath = s.BackupPath;
   FValues.Waehrung = s.Waehrung;
   FValues.PrinterIndex = s.PrinterIndex;
+  FValues.PrinterName = ChosenPrinterName(printers, QString(), s.PrinterIndex);
   SetMakerServer(s.UpdateServer);
 }
 

@@ -55,9 +55,14 @@ TDLG_Preview::TDLG_Preview(QWidget *AOwner, TProgramValues &values, const TDruck
 {
   BuildLayout();
   PlacementLesen();
-  SetStatusPrinter();
-  if (!HasPrinter())
-    WarnNoPrinter();
+  // One question to the print system: a stopped one answers each question only after its time limit.
+  const TPrinterList printers = Printers();
+  FHasPrinter = !printers.Names.isEmpty();
+  const QString printer = ChosenPrinterName(printers, FValues.PrinterName, FValues.PrinterIndex);
+  SetStatusPrinter(printer);
+  if (!printer.isEmpty())
+    Surface->SetPrinter(PrinterObject(printer));
+  WarnWithoutPrinters(printers);
   PrintPreview->SetZoomState(zsWholePage);
   SetZoomButton(tb_PageWhole);
   FDrawPagesCount = true;
@@ -155,7 +160,6 @@ void TDLG_Preview::BuildLayout()
 
   Surface = new TPageSurface(this);
   Surface->SetPdfCreator(QStringLiteral("Tallivo"));
-  Surface->SetPrinter(PrinterAt(FValues.PrinterIndex));
   PrintPreview = new TPrintPreview(this);
   PrintPreview->PaperBorderColor = QColor(0x85, 0x95, 0xA3);
   PrintPreview->ShadowColor = QColor(0xCE, 0xD3, 0xDB);
@@ -257,9 +261,8 @@ TZoomButtons TDLG_Preview::ZoomButtons() const
   return {tb_PageWidth, tb_PageHeight, tb_PageWhole, tb_ZoomOrg, tb_ZoomIn, tb_ZoomOut};
 }
 
-void TDLG_Preview::SetStatusPrinter()
+void TDLG_Preview::SetStatusPrinter(const QString &name)
 {
-  const QString name = HasPrinter() ? PrinterNameAt(FValues.PrinterIndex) : QString();
   const QString text = QStringLiteral("Drucker: ") + (name.isEmpty() ? QStringLiteral("[Unbekannt]") : name);
   VGradPanel_Status_Printer->SetCaption(text);
   VGradPanel_Status_Printer->setFixedWidth(VGradPanel_Status_Printer->fontMetrics().horizontalAdvance(text) + 24);
@@ -267,7 +270,7 @@ void TDLG_Preview::SetStatusPrinter()
 
 void TDLG_Preview::UpdatePrintButton()
 {
-  const bool on = HasPrinter() && Surface->Pages() > 0;
+  const bool on = FHasPrinter && Surface->Pages() > 0;
   if (tb_Print->isEnabled() != on)
     tb_Print->setEnabled(on);
 }
@@ -339,13 +342,15 @@ void TDLG_Preview::tb_PrintClick()
 {
   if (Surface->IsBusy())
     return;
-  TDLG_Printer dlg(this, QStringLiteral("Buchungen drucken"), FValues.PrinterIndex);
+  TDLG_Printer dlg(this, QStringLiteral("Buchungen drucken"), FValues);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
-  SetStatusPrinter();
+  SetStatusPrinter(FValues.PrinterName);
+  // The printer is asked for by the chosen name: printers may have come and gone meanwhile.
+  QString missing;
+  QPrinter *printer = PrinterForJob(FValues.PrinterName, &missing);
   if (!printer) {
-    ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
+    ShowError(QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n") + missing);
     return;
   }
   Surface->SetPrinter(printer);

@@ -72,13 +72,14 @@ private:
   bool FCloseAfterBuild = false;
   int FCloseResult = QDialog::Rejected;
   bool FBuildStopped = false;
+  bool FHasPrinter = false;  // the print system listed printers when the dialog opened
 
   void BuildLayout();
   void PlacementLesen();
   void PlacementSchreiben();
   void SetZoomButton(QAction *down);
   TZoomButtons ZoomButtons() const;
-  void SetStatusPrinter();
+  void SetStatusPrinter(const QString &name);
   void UpdatePrintButton();
   void PrintPreviewBeginDoc();
   void PrintPreviewEndDoc();

@@ -4,7 +4,8 @@
 #include "KSWDsgComboBox.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
-#include "Unit_Func_Folders.h"
+#include "Unit_Func_Msg.h"
+#include "Unit_Var.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -47,8 +48,8 @@ bool RunPageSetup(QWidget *owner, QPrinter *printer)
 
 std::function<bool(QWidget *, QPrinter *)> TDLG_Printer::SetupHandler = RunPageSetup;
 
-TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerIndex)
-  : QDialog(AOwner), FPrinterIndex(printerIndex)
+TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, TProgramValues &values)
+  : QDialog(AOwner), FValues(values)
 {
   setWindowTitle(QStringLiteral("Drucken"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
@@ -99,14 +100,11 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerI
   connect(Button_Setup, &QPushButton::clicked, this, &TDLG_Printer::Button_SetupClick);
   connect(Button_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  const QStringList names = PrinterNames();
-  ComboBox_Printer->addItems(names);
-  if (names.isEmpty()) {
-    WarnNoPrinter();
-    ComboBox_Printer->setCurrentIndex(-1);
-  } else {
-    ComboBox_Printer->setCurrentIndex(FPrinterIndex >= 0 && FPrinterIndex < names.size() ? FPrinterIndex : 0);
-  }
+  const TPrinterList printers = Printers();
+  ComboBox_Printer->addItems(printers.Names);
+  ComboBox_Printer->setCurrentIndex(ProposedPrinterIndex(printers, FValues.PrinterName, FValues.PrinterIndex));
+  FListed = printers.Answered;
+  WarnWithoutPrinters(printers);
   Button_Setup->setEnabled(ComboBox_Printer->currentIndex() >= 0);
   adjustSize();
   setFixedSize(sizeHint());
@@ -117,16 +115,27 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerI
 
 void TDLG_Printer::Button_PrintClick()
 {
-  FPrinterIndex = ComboBox_Printer->currentIndex();
+  // The name says which printer was meant; the list may have changed since it was shown. Without
+  // an answer from the print system there was nothing to choose: the choice so far stays.
+  if (FListed) {
+    FValues.PrinterIndex = ComboBox_Printer->currentIndex();
+    FValues.PrinterName = FValues.PrinterIndex >= 0 ? ComboBox_Printer->currentText() : QString();
+  }
   accept();
 }
 
 void TDLG_Printer::Button_SetupClick()
 {
-  QPrinter *printer = PrinterObject(ComboBox_Printer->currentText());
-  // A printer the system cannot open has no settings to show.
-  if (!printer || !printer->isValid())
+  if (ComboBox_Printer->currentIndex() < 0)
     return;
+  const QString name = ComboBox_Printer->currentText();
+  // The printer may have gone since the list was filled; its settings are not shown then.
+  QString missing;
+  QPrinter *printer = PrinterForJob(name, &missing);
+  if (!printer || !printer->isValid()) {
+    ShowError(missing.isEmpty() ? PrinterGoneText(name) : missing);
+    return;
+  }
   (SetupHandler ? SetupHandler : RunPageSetup)(this, printer);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printer choice before every print command: the system's printers in the system's order, the
 // printer used last proposed, its own settings dialog on request. Only "Drucken" writes the
-// program's printer index it was given.
+// program's printer choice it was given: the chosen printer's name and its position.
 
 #include <QDialog>
 #include <QTimer>
@@ -10,12 +10,13 @@
 class QLabel;
 class QPushButton;
 class TKSWDsgComboBox;
+struct TProgramValues;
 
 class TDLG_Printer : public QDialog {
   Q_OBJECT
 public:
-  // printerIndex: the program's printer choice, proposed here and set by "Drucken".
-  TDLG_Printer(QWidget *AOwner, const QString &ATitle, int &printerIndex);
+  // values: PrinterName and PrinterIndex, the program's printer choice, proposed here and set by "Drucken".
+  TDLG_Printer(QWidget *AOwner, const QString &ATitle, TProgramValues &values);
 
   QLabel *Image_Title;
   QLabel *Label_Title;
@@ -35,5 +36,6 @@ public:
   static std::function<bool(QWidget *owner, class QPrinter *printer)> SetupHandler;
 
 private:
-  int &FPrinterIndex;
+  TProgramValues &FValues;
+  bool FListed = true;  // the print system answered with its list
 };

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
 #include <unistd.h>
 #endif
 
@@ -116,6 +118,20 @@ TDokumentSpeichern SpeichereDokument(Database &db, QString &aDokumentID, const Q
   return aMitKopie && !gelesen ? TDokumentSpeichern::OhneKopie : TDokumentSpeichern::Gespeichert;
 }
 
+namespace {
+// Every byte written, flushed and on the disk.
+bool WriteAll(QFileDevice &file, const QByteArray &bytes)
+{
+  if (file.write(bytes) != bytes.size() || !file.flush())
+    return false;
+#ifdef Q_OS_UNIX
+  if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+    return false;
+#endif
+  return true;
+}
+}  // namespace
+
 TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, const QString &aOrdner,
                                       QString &aZiel)
 {
@@ -145,18 +161,17 @@ TDokumentKopie DokumentKopieSchreiben(Database &db, const QString &aDokumentID, 
   const QFileInfo vorhanden(aZiel);
   if (vorhanden.isDir() && !vorhanden.isSymLink())
     return TDokumentKopie::OrdnerImWeg;
+  // The copy is written whole beside its name first: on a full disk the old copy stays and no
+  // half-written file is handed to the shell.
+  QTemporaryFile neu(QDir(aOrdner).filePath(QStringLiteral(".tallivo-kopie-XXXXXX")));
+  if (!neu.open() || !WriteAll(neu, bytes))
+    return TDokumentKopie::NichtSchreibbar;
   if ((vorhanden.exists() || vorhanden.isSymLink()) && !QFile::remove(aZiel))
     return TDokumentKopie::NichtLoeschbar;
-  QFile file(aZiel);
-  // NewOnly: never write through a file or link that appeared meanwhile.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+  // rename() never replaces: a file or link that appeared meanwhile is not written through.
+  if (!neu.rename(aZiel))
     return TDokumentKopie::NichtSchreibbar;
-  const bool ok = file.write(bytes) == bytes.size() && file.flush();
-  file.close();
-  if (!ok) {
-    file.remove();
-    return TDokumentKopie::NichtSchreibbar;
-  }
+  neu.setAutoRemove(false);
   return TDokumentKopie::Geschrieben;
 }
 

@@ -5,6 +5,7 @@
 #include "KSWViewToolBar.h"
 #include "KSWTreeView.h"
 #include "KSW_Chart.h"
+#include "KSW_PrintJob.h"
 #include "KSW_PrinterObjects.h"
 #include "Unit_Auswertung_Icons.h"
 #include "Unit_BusyCursor.h"
@@ -298,12 +299,13 @@ void TFrame_Auswertung::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 
 void TFrame_Auswertung::TB_Chart_PrintClick()
 {
-  TDLG_Printer dlg(this, QStringLiteral("Auswertung drucken"), FValues.PrinterIndex);
+  TDLG_Printer dlg(this, QStringLiteral("Auswertung drucken"), FValues);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
+  QString missing;
+  QPrinter *printer = PrinterForJob(FValues.PrinterName, &missing);
   if (!printer) {
-    ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
+    ShowError(QStringLiteral("Die Auswertung konnte nicht gedruckt werden."), missing);
     return;
   }
   // The printer's orientation comes back when printing ends, also after a failure.
@@ -311,6 +313,7 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
   const auto restore = qScopeGuard([printer, before] { printer->setPageOrientation(before); });
   printer->setPageOrientation(QPageLayout::Landscape);
   printer->setDocName(QStringLiteral("Auswertung"));
+  const TPrintJobWatch job(FValues.PrinterName);
   QPainter painter;
   if (!painter.begin(printer)) {
     ShowError(QStringLiteral("Die Auswertung konnte nicht gedruckt werden."),
@@ -320,6 +323,8 @@ void TFrame_Auswertung::TB_Chart_PrintClick()
   Chart_Auswertung->Print(&painter, QRectF(0, 0, printer->width() - 1, printer->height() - 1));
   if (!painter.end())
     ShowError(QStringLiteral("Die Auswertung konnte nicht gedruckt werden."));
+  else if (const QString failure = job.Failure(); !failure.isEmpty())
+    ShowError(QStringLiteral("Die Auswertung konnte nicht gedruckt werden."), failure);
 }
 
 void TFrame_Auswertung::TB_Chart_CopyClick()

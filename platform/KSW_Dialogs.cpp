@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -80,12 +82,49 @@ TMsgButton RunMessageBox(const TMsgRequest &r)
   return escapeResult;
 }
 
+// Qt's own file dialog reads a typed name with double quotes as a list of names ("a" "b") and
+// takes one of them; the program never asks for several files, so a name is taken whole, quotes
+// and all, as it stands in the name field.
+class TFileDialog : public QFileDialog {
+public:
+  using QFileDialog::QFileDialog;
+
+  QString ChosenFile() const
+  {
+    if (!FWholeName.isEmpty())
+      return FWholeName;
+    return selectedFiles().isEmpty() ? QString() : selectedFiles().first();
+  }
+
+  void accept() override
+  {
+    FWholeName.clear();
+    auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text() : QString();
+    if (!typed.contains(QLatin1Char('"')) || fileMode() != AnyFile) {
+      QFileDialog::accept();
+      return;
+    }
+    const QString path = QDir(directory()).absoluteFilePath(typed);
+    if (QFileInfo(path).isDir()) {
+      setDirectory(path);
+      edit->clear();
+      return;
+    }
+    FWholeName = path;
+    QDialog::accept();
+  }
+
+private:
+  QString FWholeName;
+};
+
 QString RunFileDialog(const TFileDialogRequest &r)
 {
   QWidget *parent = DialogParent();
   switch (r.DialogKind) {
   case TFileDialogRequest::Open: {
-    QFileDialog dlg(parent, r.Title, r.InitialDir, ToQtFilter(r.Filter));
+    TFileDialog dlg(parent, r.Title, r.InitialDir, ToQtFilter(r.Filter));
     TGermanFileColumns::Install(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptOpen);
     dlg.selectNameFilter(ToQtFilter(r.Filter).split(QStringLiteral(";;")).value(r.FilterIndex));
@@ -93,19 +132,19 @@ QString RunFileDialog(const TFileDialogRequest &r)
     dlg.setFileMode(QFileDialog::AnyFile);
     if (!r.FileName.isEmpty())
       dlg.selectFile(r.FileName);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+    return dlg.exec() == QDialog::Accepted ? dlg.ChosenFile() : QString();
   }
   case TFileDialogRequest::Save: {
     QString start = r.InitialDir;
     if (!r.FileName.isEmpty())
       start = start.isEmpty() ? r.FileName : QDir(start).filePath(r.FileName);
-    QFileDialog dlg(parent, r.Title, start, ToQtFilter(r.Filter));
+    TFileDialog dlg(parent, r.Title, start, ToQtFilter(r.Filter));
     TGermanFileColumns::Install(dlg);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
     // The callers ask about existing files themselves, with their own words.
     dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
-    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+    return dlg.exec() == QDialog::Accepted ? dlg.ChosenFile() : QString();
   }
   case TFileDialogRequest::Folder: {
     QFileDialog dlg(parent, r.Title, r.InitialDir);

@@ -1,9 +1,11 @@
 #include "KSW_PageSurface.h"
 
 #include "KSW_PageFonts.h"
+#include "KSW_PrintJob.h"
 #include "KSW_PrinterObjects.h"
 #include "KSW_Printers.h"
 #include "KSW_Signals.h"
+#include "Unit_SaveFile.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -147,16 +149,21 @@ void TPageSurface::Print(const TPageDocument &doc)
 {
   emit BeforePrint();
   const auto after = qScopeGuard([this] { emit AfterPrint(); });
-  if (!FPrinter)
-    throw TPrintError(QStringLiteral("Es ist kein Drucker gewählt."));
-  const QString name = PrinterObjectName(FPrinter);
-  if (!PrinterNames().contains(name) || QPrinterInfo::printerInfo(name).isNull() || !FPrinter->isValid())
-    throw TPrintError(QStringLiteral("Der Drucker \"%1\" ist nicht mehr verfügbar.").arg(name));
+  const QString name = FPrinter ? PrinterObjectName(FPrinter) : QString();
+  const QString missing = PrinterMissingReason(name);
+  if (!missing.isEmpty())
+    throw TPrintError(missing);
+  if (QPrinterInfo::printerInfo(name).isNull() || !FPrinter->isValid())
+    throw TPrintError(PrinterGoneText(name));
   FPrinter->setDocName(FTitle);
   FPrinter->setCreator(FCreator);
   FPrinter->setFullPage(true);
   FPrinter->setOutputFormat(QPrinter::NativeFormat);
+  const TPrintJobWatch job(name);
   PaintDocument(doc, *FPrinter, FPrinter->resolution());
+  const QString failure = job.Failure();
+  if (!failure.isEmpty())
+    throw TPrintError(failure);
 }
 
 void TPageSurface::PaintDocument(const TPageDocument &doc, QPagedPaintDevice &device, int resolution)
@@ -204,12 +211,7 @@ bool TPageSurface::SaveAsPdf(const QString &fileName, QString *error) const
       return false;
     }
   }
-  if (!file.commit()) {
-    if (error)
-      *error = file.errorString();
-    return false;
-  }
-  return true;
+  return CommitWhole(file, error);
 }
 
 void TPageSurface::FillRect(int left, int top, int right, int bottom)

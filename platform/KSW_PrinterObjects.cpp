@@ -25,6 +25,17 @@ TPrinterStore *Store()
     store = new TPrinterStore(QCoreApplication::instance());
   return store;
 }
+
+QString MissingReason(const TPrinterList &list, const QString &name)
+{
+  if (name.isEmpty())
+    return QStringLiteral("Es ist kein Drucker gewählt.");
+  if (!list.Answered)
+    return PrinterGoneText(name) + QStringLiteral("\n\n") + PrintSystemSilentText();
+  if (!list.Names.contains(name))
+    return PrinterGoneText(name);
+  return QString();
+}
 }  // namespace
 
 QPrinter *PrinterObject(const QString &name)
@@ -34,6 +45,9 @@ QPrinter *PrinterObject(const QString &name)
   auto &printers = Store()->Printers;
   auto it = printers.find(name);
   if (it == printers.end()) {
+    // Qt asks the print system without a time limit; it is asked only once it has just answered.
+    if (!Printers().Answered)
+      return nullptr;
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     auto printer = info.isNull() ? std::make_shared<QPrinter>(QPrinter::HighResolution)
                                  : std::make_shared<QPrinter>(info, QPrinter::HighResolution);
@@ -56,13 +70,18 @@ QString PrinterObjectName(const QPrinter *printer)
   return printer ? printer->printerName() : QString();
 }
 
-QString PrinterNameAt(int index)
+QString PrinterMissingReason(const QString &name)
 {
-  const QStringList names = PrinterNames();
-  return index >= 0 && index < names.size() ? names.at(index) : QString();
+  return MissingReason(name.isEmpty() ? TPrinterList() : Printers(), name);
 }
 
-QPrinter *PrinterAt(int index)
+QPrinter *PrinterForJob(const QString &name, QString *error)
 {
-  return PrinterObject(PrinterNameAt(index));
+  QString reason = PrinterMissingReason(name);
+  QPrinter *printer = reason.isEmpty() ? PrinterObject(name) : nullptr;
+  if (!printer && reason.isEmpty())
+    reason = PrinterGoneText(name) + QStringLiteral("\n\n") + PrintSystemSilentText();
+  if (error)
+    *error = reason;
+  return printer;
 }

@@ -82,7 +82,7 @@ void TFrame_Berichte::BuildLayout()
   body->setSpacing(0);
   Surface = new TPageSurface(this);
   Surface->SetPdfCreator(QStringLiteral("Tallivo"));
-  Surface->SetPrinter(PrinterAt(FValues.PrinterIndex));
+  Surface->SetPrinter(PrinterObject(FValues.PrinterName));
   ThumbnailPreview_Bericht = new TThumbnailPreview(this);
   ThumbnailPreview_Bericht->setFixedWidth(148);
   ThumbnailPreview_Bericht->SetZoom(15);
@@ -246,12 +246,13 @@ void TFrame_Berichte::TB_Bericht_PrintClick()
 {
   if (Surface->IsBusy() || !HasPrinter() || !FBerichtFertig)
     return;
-  TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"), FValues.PrinterIndex);
+  TDLG_Printer dlg(this, QStringLiteral("Bericht drucken"), FValues);
   if (dlg.exec() != QDialog::Accepted)
     return;
-  QPrinter *printer = PrinterAt(FValues.PrinterIndex);
+  QString missing;
+  QPrinter *printer = PrinterForJob(FValues.PrinterName, &missing);
   if (!printer) {
-    ShowError(QStringLiteral("Es ist kein Drucker gewählt."));
+    ShowError(QStringLiteral("Der Bericht konnte nicht gedruckt werden.\n\n") + missing);
     return;
   }
   Surface->SetPrinter(printer);

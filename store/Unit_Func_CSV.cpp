@@ -2,9 +2,9 @@
 
 #include "Unit_BusyCursor.h"
 #include "Unit_Func_Msg.h"
+#include "Unit_SaveFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -59,12 +59,10 @@ bool WriteGridCSV(const TTextTable &grid, const QString &fileName, bool showMess
 {
   {
     TBusyCursor busy;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-      throw std::runtime_error(file.errorString().toStdString());
-    file.write(GridToCSV(grid));
-    if (!file.commit())
-      throw std::runtime_error(file.errorString().toStdString());
+    QString error;
+    if (!WriteWholeFile(fileName, GridToCSV(grid), &error))
+      throw std::runtime_error((QStringLiteral("Die CSV-Datei \"") + fileName
+                                + QStringLiteral("\" konnte nicht gespeichert werden.\n") + error).toStdString());
   }
   if (showMessage)
     ShowInfo(QStringLiteral("Die Daten wurden als CSV-Datei gespeichert."));

@@ -71,7 +71,10 @@ struct TProgramValues {
   QString DBPath;
   QString BackupPath;
   QString Waehrung = QStringLiteral("€");
+  // The printer chosen for printouts: PrinterIndex is its position as the settings file keeps it,
+  // PrinterName what identifies it during the run (positions shift when printers come and go).
   int PrinterIndex = -1;
+  QString PrinterName;
   TBuchungenEinstellungen BuchungenEinstellungen;
   TBerichtEinstellungen BerichtEinstellungen;
   TAuswertungEinstellungen AuswertungEinstellungen;

@@ -1,3 +1,4 @@
+#include "TestFullDisk.h"
 #include "Unit_AssetBook.h"
 #include "Unit_Backup.h"
 #include "Unit_Database.h"
@@ -90,6 +91,31 @@ private slots:
     QVERIFY(!BackupAssetBook(nullptr, broken, target, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(CountCategories(target), 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Mein_Vermögen.kxb"});
+  }
+
+  // A disk that fills up during the copy (this process's file size limit): the earlier backup
+  // stays whole and no part of the new one is left.
+  void fullDiskLeavesEarlierBackupIntact()
+  {
+    const QString folder = dir.filePath(QStringLiteral("voll"));
+    QDir().mkpath(folder);
+    const QString target = folder + QStringLiteral("/Mein_Vermögen.kxb");
+    QString error;
+    QVERIFY(BackupAssetBook(&db, book, target, &error));
+    const QByteArray before = [&] {
+      QFile f(target);
+      return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(before.size() > 2048);
+    {
+      const TFullDisk full(2048);
+      QVERIFY(!BackupAssetBook(&db, book, target, &error));
+    }
+    QVERIFY(!error.isEmpty());
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Mein_Vermögen.kxb"});
   }
 

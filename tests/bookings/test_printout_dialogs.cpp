@@ -8,6 +8,7 @@
 #include "KSWDsgComboBox.h"
 #include "KSWToolBar.h"
 #include "TestCups.h"
+#include "TestFullDisk.h"
 #include "TestPrinterDialog.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Preview.h"
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 #include <QtTest>
@@ -92,7 +94,7 @@ private slots:
     TMsgRecorder msgs;
     values.PrinterIndex = stored;
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values);
       QCOMPARE(dlg.windowTitle(), QStringLiteral("Drucken"));
       QCOMPARE(dlg.Label_Title->text(), QStringLiteral("Buchungen drucken"));
       QCOMPARE(dlg.ComboBox_Printer->count(), 3);
@@ -102,11 +104,12 @@ private slots:
       QCOMPARE(dlg.result(), int(QDialog::Rejected));
     }
     QCOMPARE(values.PrinterIndex, stored);
-    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
+    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values);
     dlg.ComboBox_Printer->setCurrentIndex(2);
     dlg.Button_Print->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));
     QCOMPARE(values.PrinterIndex, 2);
+    QCOMPARE(values.PrinterName, QStringLiteral("PDF"));
     QVERIFY(msgs.Messages.isEmpty());
   }
 
@@ -116,7 +119,7 @@ private slots:
     TMsgRecorder msgs;
     values.PrinterIndex = 0;
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values);
       QCOMPARE(msgs.Messages.size(), 1);
       QVERIFY(msgs.Messages.first().Text.startsWith(QStringLiteral("Es wurde kein Drucker gefunden!")));
       QCOMPARE(dlg.ComboBox_Printer->count(), 0);
@@ -160,7 +163,7 @@ private slots:
       return true;
     };
     {
-      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values.PrinterIndex);
+      TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values);
       dlg.Button_SetupClick();
       dlg.Button_Cancel->click();
     }
@@ -365,6 +368,169 @@ private slots:
     const QString done = Run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue});
     QCOMPARE(done.count(queue + QStringLiteral("-")), 1);
     cups.RemoveQueue(queue);
+  }
+
+  // The printers change while the choice is open; the job goes to the printer chosen by its name,
+  // or, when that one went, nowhere and the user is told.
+  void jobGoesToThePrinterChosenByName_data()
+  {
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("printed");
+    QTest::newRow("a queue before it removed") << "" << "Wahl_B" << "Wahl_C" << true;
+    QTest::newRow("a queue before it added") << "Wahl_A0" << "" << "Wahl_C" << true;
+    QTest::newRow("the chosen queue removed") << "" << "Wahl_C" << "Wahl_C" << false;
+  }
+  void jobGoesToThePrinterChosenByName()
+  {
+    QFETCH(QString, added);
+    QFETCH(QString, removed);
+    QFETCH(QString, chosen);
+    QFETCH(bool, printed);
+    const QStringList queues{"Wahl_A", "Wahl_B", "Wahl_C", "Wahl_D"};
+    for (const QString &q : queues)
+      QVERIFY2(FCups.AddQueue(q), qPrintable(FCups.Log()));
+    const auto remove = qScopeGuard([&] {
+      for (const QString &q : queues + QStringList{added})
+        FCups.RemoveQueue(q);
+    });
+    SetPrinterListHandler(nullptr);
+    values.PrinterIndex = 0;
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    AnswerPrinterDialog(true, nullptr, [&](TDLG_Printer *printerDlg) {
+      if (!added.isEmpty())
+        FCups.AddQueue(added);
+      if (!removed.isEmpty())
+        FCups.RemoveQueue(removed);
+      ChoosePrinter(printerDlg, chosen);
+    });
+    dlg.tb_PrintClick();
+    QCOMPARE(values.PrinterName, chosen);
+    if (printed) {
+      QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
+      QVERIFY2(!FCups.WaitForOutput(chosen).isEmpty(), qPrintable(FCups.Log().right(2000)));
+    } else {
+      QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n"
+                                                        "Der Drucker \"Wahl_C\" ist nicht mehr verfügbar.")});
+    }
+    for (const QString &q : queues + QStringList{added})
+      if (q != chosen && !q.isEmpty())
+        QVERIFY2(FCups.Jobs(q).isEmpty(), qPrintable(q + QStringLiteral(": ") + FCups.Jobs(q)));
+    QCOMPARE(dlg.VGradPanel_Status_Printer->Caption(), QStringLiteral("Drucker: ") + chosen);
+  }
+
+  void refusedJobIsReported()
+  {
+    const QString queue = QStringLiteral("Tallivo_Abweisend");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    const auto remove = qScopeGuard([&] { FCups.RemoveQueue(queue); });
+    FCups.RejectJobs(queue);
+    SetPrinterListHandler(nullptr);
+    values.PrinterName = queue;
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    AnswerPrinterDialog(true);
+    dlg.tb_PrintClick();
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n"
+                                                      "Der Drucker \"Tallivo_Abweisend\" nimmt keine Druckaufträge an.")});
+    QCOMPARE(msgs.Messages.first().DlgType, mtError);
+    QVERIFY(FCups.Log().contains(QStringLiteral("not-accepting-jobs")) || FCups.Jobs(queue).isEmpty());
+    QVERIFY(!dlg.Surface->DirectPrint());
+    QVERIFY(dlg.tb_Close->isEnabled());
+  }
+
+  void settingsOfAPrinterThatWentShowNothing()
+  {
+    const QString queue = QStringLiteral("Tallivo_Weg");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    SetPrinterListHandler(nullptr);
+    values.PrinterName = queue;
+    int shown = 0;
+    TDLG_Printer::SetupHandler = [&shown](QWidget *, QPrinter *) { return ++shown > 0; };
+    const auto restore = qScopeGuard([] { TDLG_Printer::SetupHandler = nullptr; });
+    TMsgRecorder msgs;
+    TDLG_Printer dlg(nullptr, QStringLiteral("Buchungen drucken"), values);
+    QCOMPARE(dlg.ComboBox_Printer->currentText(), queue);
+    dlg.Button_Setup->click();
+    QCOMPARE(shown, 1);
+    FCups.RemoveQueue(queue);
+    dlg.Button_Setup->click();
+    QCOMPARE(shown, 1);
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Der Drucker \"Tallivo_Weg\" ist nicht mehr verfügbar.")});
+  }
+
+  // A stopped scheduler (SIGSTOP) answers nothing: the printer choice and the print command say so
+  // after the time limit instead of waiting for it.
+  void stoppedPrintSystemIsNamed()
+  {
+    const QString queue = QStringLiteral("Tallivo_Stumm");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    const auto remove = qScopeGuard([&] {
+      FCups.Thaw();
+      FCups.RemoveQueue(queue);
+    });
+    SetPrinterListHandler(nullptr);
+    SetPrintSystemTimeLimit(500);
+    const auto limit = qScopeGuard([] { SetPrintSystemTimeLimit(0); });
+    values.PrinterName = queue;
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(2);
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    QVERIFY(dlg.tb_Print->isEnabled());
+
+    // Stopped while the choice is open.
+    AnswerPrinterDialog(true, nullptr, [&](TDLG_Printer *) { FCups.Freeze(); });
+    dlg.tb_PrintClick();
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n"
+                                                      "Der Drucker \"Tallivo_Stumm\" ist nicht mehr verfügbar.\n\n")
+                                       + PrintSystemSilentText()});
+    // Stopped before the choice opens: it says so, and printing keeps the choice.
+    msgs.Clear();
+    int listed = -1;
+    AnswerPrinterDialog(true, nullptr, [&](TDLG_Printer *printerDlg) { listed = printerDlg->ComboBox_Printer->count(); });
+    dlg.tb_PrintClick();
+    QCOMPARE(listed, 0);
+    QCOMPARE(msgs.Texts().value(0), PrintSystemSilentText());
+    QCOMPARE(values.PrinterName, queue);
+    QVERIFY(FCups.Jobs(queue).isEmpty());
+  }
+
+  // A full disk (here: the file size limit of this process) leaves the older PDF as it was and no
+  // part of the new one; the user is told.
+  void pdfOnAFullDiskKeepsTheOldFile()
+  {
+    UsePrinters({});
+    TMsgRecorder msgs;
+    const TDruckTabelle grid = Grid(3);
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Buchungen.pdf"));
+    QVERIFY(dlg.Surface->SaveAsPdf(file));
+    const qint64 size = QFileInfo(file).size();
+
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("alter Inhalt");
+    old.close();
+    msgs.Clear();
+    msgs.Answers << mbYes;
+    TFileDialogAnswers files;
+    files.Answers << file;
+    {
+      // Full just before the end: the last bytes, written when the file is finished, do not fit.
+      const TFullDisk full(size - 100);
+      dlg.tb_SaveClick();
+    }
+    QCOMPARE(msgs.Texts().size(), 2);
+    QVERIFY2(msgs.Texts().at(1).startsWith(QStringLiteral("Die PDF-Datei \"") + file + QStringLiteral("\" konnte nicht gespeichert werden.")),
+             qPrintable(msgs.Texts().at(1)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("alter Inhalt"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Buchungen.pdf")});
   }
 
 private:

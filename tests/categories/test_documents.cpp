@@ -1,4 +1,5 @@
 #include "CategoriesFixture.h"
+#include "TestFullDisk.h"
 #include "Unit_Kategorien_Dokumente.h"
 
 #include <QDir>
@@ -139,6 +140,25 @@ private slots:
       QCOMPARE(DokumentKopieSchreiben(book.Db, id, ordner, ziel), TDokumentKopie::KeineKopie);
       QCOMPARE(ReadFile(QDir(ordner).filePath("Rechnung.pdf")), QByteArray("Inhalt zwei!"));
     }
+  }
+
+  // A disk that fills up while the copy is written (this process's file size limit): the copy
+  // already there stays as it was and nothing half-written is left to be opened.
+  void fullDiskKeepsTheEarlierCopy()
+  {
+    TTestBook book;
+    const QString ordner = book.Dir.filePath("Dokumente");
+    const QString alt = WriteFile(QDir(ordner).filePath("Vertrag.pdf"), "fruehere Kopie");
+    book.Dokument("DK000001", "KT000001", "/x/Vertrag.pdf", QByteArray(64 * 1024, 'v'));
+    QString ziel;
+    TDokumentKopie result;
+    {
+      const TFullDisk full(4096);
+      result = DokumentKopieSchreiben(book.Db, "DK000001", ordner, ziel);
+    }
+    QCOMPARE(result, TDokumentKopie::NichtSchreibbar);
+    QCOMPARE(ReadFile(alt), QByteArray("fruehere Kopie"));
+    QCOMPARE(QDir(ordner).entryList(QDir::Files | QDir::Hidden), QStringList{"Vertrag.pdf"});
   }
 
   void targetInTheWay()

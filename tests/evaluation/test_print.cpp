@@ -82,6 +82,32 @@ private slots:
     FCups.RemoveQueue(queue);
   }
 
+  // A queue that refuses jobs: the scheduler's refusal is reported, not taken for a print.
+  void refusedJobIsReported()
+  {
+    SetPrinterListHandler(nullptr);
+    const QString queue = QStringLiteral("Tallivo_Abweisend");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    FCups.RejectJobs(queue);
+    TProgramValues values;
+    values.PrinterName = queue;
+    values.AuswertungEinstellungen.ChartMode = 4;
+    TMsgRecorder msgs;
+    TTestBook b;
+    b.Kategorie(QStringLiteral("KT000001"), QStringLiteral(""), 1, QStringLiteral("Konten"));
+    b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("10"));
+    TFrame_Auswertung f(nullptr, values);
+    f.resize(900, 600);
+    f.FSQLConnection = &b.Db;
+    f.LadeAuswertung();
+    AnswerPrinterDialog(true);
+    f.SendKey(fkPrint);
+    QCOMPARE(msgs.Messages.size(), 1);
+    QCOMPARE(msgs.Messages.first().Text, QStringLiteral("Die Auswertung konnte nicht gedruckt werden."));
+    QCOMPARE(msgs.Messages.first().Detail, QStringLiteral("Der Drucker \"Tallivo_Abweisend\" nimmt keine Druckaufträge an."));
+    FCups.RemoveQueue(queue);
+  }
+
 private:
   TTestCups FCups;
 };

@@ -1,6 +1,8 @@
+#include "TestFullDisk.h"
 #include "TestSupport.h"
 #include "Unit_Func_CSV.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -78,6 +80,33 @@ private slots:
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
                              WriteGridCSV(Table({{"x"}}), dir.filePath("fehlt/liste.csv"), true));
     QVERIFY(msgs.Messages.isEmpty());
+  }
+
+  // A full disk (this process's file size limit) after a few bytes: the older export stays as it
+  // was, nothing half-written is left, and the failure reaches the general error display.
+  void fullDiskKeepsTheOldFile()
+  {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("liste.csv"));
+    QVERIFY(WriteGridCSV(Table({{"alt"}}), path, false));
+    TMsgRecorder msgs;
+    QStringList rows;
+    for (int i = 0; i < 200; ++i)
+      rows << QStringLiteral("Buchung %1").arg(i);
+    bool thrown = false;
+    {
+      const TFullDisk full(1000);
+      try {
+        WriteGridCSV(Table({rows}), path, true);
+      } catch (const std::runtime_error &e) {
+        thrown = QString::fromUtf8(e.what()).startsWith(QStringLiteral("Die CSV-Datei \"") + path
+                                                        + QStringLiteral("\" konnte nicht gespeichert werden."));
+      }
+    }
+    QVERIFY(thrown);
+    QVERIFY(msgs.Messages.isEmpty());
+    QCOMPARE(ReadAll(path), QByteArray("\"alt\"\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.csv")});
   }
 };
 

@@ -8,14 +8,22 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <chrono>
+#include <csignal>
+#include <future>
 
 class TTestCups {
 public:
   TTestCups() : FDir(QStringLiteral("/tmp/tcups-XXXXXX")) {}
-  ~TTestCups() { Stop(); }
+  ~TTestCups()
+  {
+    Thaw();
+    Stop();
+  }
 
   static QString Daemon() { return QStringLiteral("/usr/sbin/cupsd"); }
   static QString PdfDriver() { return QStringLiteral("/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"); }
@@ -70,6 +78,7 @@ public:
 
   void Stop()
   {
+    Thaw();
     if (FDaemon.state() == QProcess::NotRunning)
       return;
     FDaemon.terminate();
@@ -86,6 +95,37 @@ public:
   }
 
   void RemoveQueue(const QString &queue) { Run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue}); }
+  // The queue refuses every new job (the scheduler answers server-error-not-accepting-jobs).
+  void RejectJobs(const QString &queue) { Run(QStringLiteral("cupsreject"), {queue}); }
+  // Every job the queue has had, finished or not, one line each (also of a queue removed since).
+  QString Jobs(const QString &queue) const
+  {
+    const QStringList all = Run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+                              .split(QLatin1Char('\n'));
+    return all.filter(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(queue) + QStringLiteral("-\\d+ ")))
+      .join(QLatin1Char('\n'));
+  }
+
+  // A frozen print system: the scheduler stops (SIGSTOP) and answers nothing until thawed. The thaw
+  // also comes by itself after thawAfterMs, from another thread, so a program that waits without a
+  // limit is released and its test fails instead of hanging.
+  void Freeze(int thawAfterMs = 30000)
+  {
+    const qint64 pid = FDaemon.processId();
+    ::kill(pid_t(pid), SIGSTOP);
+    FThaw = std::async(std::launch::async, [pid, thawAfterMs, stop = FThawNow.get_future()]() mutable {
+      stop.wait_for(std::chrono::milliseconds(thawAfterMs));
+      ::kill(pid_t(pid), SIGCONT);
+    });
+  }
+  void Thaw()
+  {
+    if (!FThaw.valid())
+      return;
+    FThawNow.set_value();
+    FThaw.get();
+    FThawNow = std::promise<void>();
+  }
 
   // Waits until the queue holds no unfinished job and its output file is written; the PDF in it
   // (the generic driver wraps the document in printer job language).
@@ -146,4 +186,6 @@ private:
 
   QTemporaryDir FDir;
   QProcess FDaemon;
+  std::promise<void> FThawNow;
+  std::future<void> FThaw;
 };

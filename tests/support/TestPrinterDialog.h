@@ -2,24 +2,36 @@
 // Answers the program's printer choice from a test. Header only: only tests that link the bookings
 // library, which owns the dialog, include it.
 
+#include "KSWDsgComboBox.h"
 #include "Unit_DLG_Printer.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 // Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen"). With title, notes the
-// dialog's title, which the test checks once the dialog is gone.
-inline void AnswerPrinterDialog(bool print, QString *title = nullptr)
+// dialog's title, which the test checks once the dialog is gone; meanwhile runs whatever the user or
+// the system does while the dialog is open.
+inline void AnswerPrinterDialog(bool print, QString *title = nullptr,
+                                const std::function<void(TDLG_Printer *)> &meanwhile = {})
 {
-  QTimer::singleShot(0, [print, title]() {
+  QTimer::singleShot(0, [print, title, meanwhile]() {
     auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
     if (!dlg) {
-      AnswerPrinterDialog(print, title);
+      AnswerPrinterDialog(print, title, meanwhile);
       return;
     }
     if (title)
       *title = dlg->windowTitle();
+    if (meanwhile)
+      meanwhile(dlg);
     (print ? dlg->Button_Print : dlg->Button_Cancel)->click();
   });
+}
+
+// Chooses the entry of that printer in the dialog's list, as a click on it does.
+inline void ChoosePrinter(TDLG_Printer *dlg, const QString &name)
+{
+  dlg->ComboBox_Printer->setCurrentIndex(dlg->ComboBox_Printer->findText(name));
 }
