@@ -104,7 +104,7 @@ void TDLG_Preview::BuildLayout()
   ToolBar_Seite = new TKSWToolBar(this);
   ToolBar_Seite->SetMenuDesigner(KSWMenuDesigner1);
   ToolBar_Seite->SetShowCaptions(true);
-  ToolBar_Seite->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  ToolBar_Seite->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   // Buttons 32 pixels high hold a caption under a small picture only.
   ToolBar_Seite->setIconSize(QSize(13, 13));
   ToolBar_Seite->SetButtonSize(0, 32);
