@@ -1,32 +1,15 @@
 #include "Unit_Auswertung_Icons.h"
 
+#include "KSW_DrawnIcon.h"
+
 #include <QPainter>
 #include <QPainterPath>
-#include <functional>
 
 namespace {
 constexpr int Size = 16;
 const QColor Outline(0x2E, 0x6D, 0xB4);
 const QColor Face(0xDF, 0xE9, 0xF5);
 const QColor Ink(0x5A, 0x5A, 0x5A);
-
-QIcon Draw(const std::function<void(QPainter &)> &paint)
-{
-  QIcon icon;
-  // Drawn for each scale a screen may ask for, so the outlines stay sharp.
-  for (const int scale : {1, 2}) {
-    QPixmap pix(Size * scale, Size * scale);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    paint(p);
-    p.end();
-    pix.setDevicePixelRatio(scale);
-    icon.addPixmap(pix);
-  }
-  return icon;
-}
 
 // A sheet of paper with a folded corner and three lines of text.
 void Sheet(QPainter &p, const QRectF &r)
@@ -56,7 +39,7 @@ void Sheet(QPainter &p, const QRectF &r)
 
 QIcon AuswertungIconDrucken()
 {
-  return Draw([](QPainter &p) {
+  return DrawnIcon(Size, [](QPainter &p) {
     // The paper going in at the back.
     p.setPen(QPen(Outline, 1));
     p.setBrush(Qt::white);
@@ -81,7 +64,7 @@ QIcon AuswertungIconDrucken()
 
 QIcon AuswertungIconKopieren()
 {
-  return Draw([](QPainter &p) {
+  return DrawnIcon(Size, [](QPainter &p) {
     // Two sheets, the copy in front of and below the original.
     Sheet(p, QRectF(1.5, 1.5, 8, 10));
     Sheet(p, QRectF(6.5, 4.5, 8, 10));
