@@ -39,7 +39,8 @@ QPixmap StartBild(qreal ratio)
 }
 }  // namespace
 
-TFrame_Startseite::TFrame_Startseite(QWidget *AOwner) : TViewFrame(AOwner)
+TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick)
+  : TViewFrame(AOwner), OnExtClickEvent(std::move(onExtClick))
 {
   setAutoFillBackground(true);
   QPalette pal = palette();

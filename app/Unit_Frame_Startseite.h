@@ -15,10 +15,17 @@ using TOnExtClickEvent = std::function<void(QObject *Sender, TExtClickMode ExtCl
 class TFrame_Startseite : public TViewFrame {
   Q_OBJECT
 public:
-  explicit TFrame_Startseite(QWidget *AOwner);
+  // onExtClick: what the links for a new and an existing book do; without it they do nothing.
+  explicit TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick = TOnExtClickEvent());
   // Nothing to load; the page has no data of its own.
   bool LadeStartseite();
-  TOnExtClickEvent OnExtClickEvent;
+  void Load(Database &book) override
+  {
+    TViewFrame::Load(book);
+    LadeStartseite();
+  }
+  // The page needs no book: it offers to make or open one.
+  void LoadNoBook() override { LadeStartseite(); }
 
   QLabel *Image_Start = nullptr;
   QLabel *Label_Titel1 = nullptr;
@@ -29,4 +36,7 @@ public:
   TKSWLinkLabel *LinkLabel_Startseite_Hilfe = nullptr;
   TKSWUrlLabel *LinkLabel_Startseite_Webseite = nullptr;
   TKSWUrlLabel *LinkLabel_Startseite_Kontakt = nullptr;
+
+private:
+  const TOnExtClickEvent OnExtClickEvent;
 };

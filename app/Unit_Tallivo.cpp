@@ -43,6 +43,7 @@ TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
   KSWMenuDesigner_Tallivo->SetMenuDesign(mdFLAT);
   BuildMenu();
   BuildToolBar();
+  BuildViewTable();
 
   auto *central = new QWidget(this);
   auto *layout = new QVBoxLayout(central);
@@ -61,8 +62,12 @@ TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
   connect(&Timer1, &QTimer::timeout, this, &TForm_Tallivo::Timer1Timer);
   Timer1.start();
   qApp->installEventFilter(this);
+}
 
+bool TForm_Tallivo::Start()
+{
   FormCreate();
+  return !FEndRequested;
 }
 
 TForm_Tallivo::~TForm_Tallivo()
@@ -151,11 +156,6 @@ void TForm_Tallivo::BuildToolBar()
   ToolBar_Tallivo->addSeparator();
   TB_Beenden = add(QStringLiteral("   B&eenden   "), QStringLiteral("Programm beenden"), QStringLiteral("beenden"), false);
 
-  connect(TB_Startseite, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Startseite); }));
-  connect(TB_Kategorien, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Kategorien); }));
-  connect(TB_Buchungen, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Buchungen); }));
-  connect(TB_Berichte, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Berichte); }));
-  connect(TB_Auswertung, &QAction::triggered, this, Guarded([this] { ShowView(TViewKind::Auswertung); }));
   connect(TB_Hilfe, &QAction::triggered, this, Guarded([] { ShowHelp(hkStartseite); }));
   connect(TB_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
 }

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QSessionManager;
@@ -24,9 +25,13 @@ enum class TViewKind { None, Startseite, Kategorien, Buchungen, Berichte, Auswer
 class TForm_Tallivo : public QMainWindow {
   Q_OBJECT
 public:
+  // Builds the window only; Start runs the start-up.
   explicit TForm_Tallivo(QWidget *parent = nullptr);
   ~TForm_Tallivo() override;
 
+  // Folders, settings, the last book and the start page, with their messages; false when the program
+  // is to end instead (a folder that cannot be made, a refused password, a termination signal).
+  bool Start();
   // True when the start-up or an open asked the program to end.
   bool EndRequested() const { return FEndRequested; }
 
@@ -81,6 +86,7 @@ private:
   void BuildToolBar();
   void BuildStatusPanel();
   void FormCreate();
+  void BuildViewTable();
   bool CreateFolder(const QString &path, const QString &failureText);
   void ReadSettings();
   void WriteSettings();
@@ -93,9 +99,21 @@ private:
   void Timer1Timer();
   bool FormKeyDown(QKeyEvent *event);
 
+  // One row per view kind: its tool-bar button, how it is made, whether it takes key commands.
+  struct TViewEntry {
+    TViewKind Kind;
+    QAction *Button;
+    std::function<TViewFrame *(QWidget *owner)> Make;
+    bool TakesKeys;
+  };
+  std::vector<TViewEntry> FViews;
+  const TViewEntry *EntryOf(TViewKind kind) const;
+
   TProgramValues FValues;
   Database FDConnection_Tallivo;
   QPointer<TViewFrame> FActiveFrame;
+  // The kind FActiveFrame was made as.
+  TViewKind FActiveKind = TViewKind::None;
   QWidget *Panel_Frame = nullptr;
   TVistaGradPanel *VGradPanel_Status = nullptr;
   TKSWMenuDesigner *KSWMenuDesigner_Tallivo = nullptr;

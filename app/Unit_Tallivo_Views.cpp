@@ -14,55 +14,57 @@
 #include <QKeyEvent>
 #include <QLayout>
 
-namespace {
-TViewFrame *CreateView(TViewKind kind, QWidget *owner, TProgramValues &values)
+void TForm_Tallivo::BuildViewTable()
 {
-  switch (kind) {
-  case TViewKind::Startseite: return new TFrame_Startseite(owner);
-  case TViewKind::Kategorien: return new TFrame_Kategorien(owner, values);
-  case TViewKind::Buchungen: return new TFrame_Buchungen(owner, values);
-  case TViewKind::Berichte: return new TFrame_Berichte(owner, values);
-  case TViewKind::Auswertung: return new TFrame_Auswertung(owner, values);
-  case TViewKind::None: break;
-  }
+  auto button = [this](TViewKind kind, QAction *action) {
+    connect(action, &QAction::triggered, this, Guarded([this, kind] { ShowView(kind); }));
+    return action;
+  };
+  FViews = {
+    {TViewKind::Startseite, button(TViewKind::Startseite, TB_Startseite),
+     [this](QWidget *owner) {
+       return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); });
+     },
+     false},
+    {TViewKind::Kategorien, button(TViewKind::Kategorien, TB_Kategorien),
+     [this](QWidget *owner) { return new TFrame_Kategorien(owner, FValues); }, true},
+    {TViewKind::Buchungen, button(TViewKind::Buchungen, TB_Buchungen),
+     [this](QWidget *owner) { return new TFrame_Buchungen(owner, FValues); }, true},
+    {TViewKind::Berichte, button(TViewKind::Berichte, TB_Berichte),
+     [this](QWidget *owner) { return new TFrame_Berichte(owner, FValues); }, true},
+    {TViewKind::Auswertung, button(TViewKind::Auswertung, TB_Auswertung),
+     [this](QWidget *owner) { return new TFrame_Auswertung(owner, FValues); }, true},
+  };
+}
+
+const TForm_Tallivo::TViewEntry *TForm_Tallivo::EntryOf(TViewKind kind) const
+{
+  for (const TViewEntry &entry : FViews)
+    if (entry.Kind == kind)
+      return &entry;
   return nullptr;
 }
 
-TViewKind KindOf(const TViewFrame *frame)
-{
-  if (qobject_cast<const TFrame_Startseite *>(frame))
-    return TViewKind::Startseite;
-  if (qobject_cast<const TFrame_Kategorien *>(frame))
-    return TViewKind::Kategorien;
-  if (qobject_cast<const TFrame_Buchungen *>(frame))
-    return TViewKind::Buchungen;
-  if (qobject_cast<const TFrame_Berichte *>(frame))
-    return TViewKind::Berichte;
-  if (qobject_cast<const TFrame_Auswertung *>(frame))
-    return TViewKind::Auswertung;
-  return TViewKind::None;
-}
-}  // namespace
-
 TViewKind TForm_Tallivo::ActiveViewKind() const
 {
-  return KindOf(FActiveFrame);
+  return FActiveFrame ? FActiveKind : TViewKind::None;
 }
 
 void TForm_Tallivo::ShowView(TViewKind kind)
 {
-  if (!FActiveFrame || KindOf(FActiveFrame) != kind) {
+  if (!FActiveFrame || ActiveViewKind() != kind) {
     // A failed or cancelled save keeps the shown view with its changes.
     if (!SettlePendingChanges()) {
       Timer1Timer();
       return;
     }
     FreeActiveView();
-    if (kind == TViewKind::None)
+    const TViewEntry *entry = EntryOf(kind);
+    if (!entry)
       return;
     TViewFrame *frame = nullptr;
     try {
-      frame = CreateView(kind, Panel_Frame, FValues);
+      frame = entry->Make(Panel_Frame);
     } catch (const std::exception &) {
       frame = nullptr;
     }
@@ -72,6 +74,7 @@ void TForm_Tallivo::ShowView(TViewKind kind)
       return;
     }
     FActiveFrame = frame;
+    FActiveKind = kind;
     Panel_Frame->layout()->addWidget(frame);
     frame->show();
     frame->raise();
@@ -85,27 +88,17 @@ void TForm_Tallivo::LoadActiveView()
   if (!FActiveFrame)
     return;
   VGradPanel_Status->update();
-  FActiveFrame->FSQLConnection = &FDConnection_Tallivo;
-  if (auto *start = qobject_cast<TFrame_Startseite *>(FActiveFrame)) {
-    start->OnExtClickEvent = [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); };
-    start->LadeStartseite();
-  } else if (auto *kategorien = qobject_cast<TFrame_Kategorien *>(FActiveFrame)) {
-    kategorien->SetKategorieArt(kaAktiva);
-  } else if (auto *buchungen = qobject_cast<TFrame_Buchungen *>(FActiveFrame)) {
-    buchungen->LadeBuchungsListen();
-    buchungen->LadeBuchungen();
-    buchungen->UpdateAuswertung();
-  } else if (auto *berichte = qobject_cast<TFrame_Berichte *>(FActiveFrame)) {
-    berichte->LadeBericht();
-  } else if (auto *auswertung = qobject_cast<TFrame_Auswertung *>(FActiveFrame)) {
-    auswertung->LadeAuswertung();
-  }
+  if (FDConnection_Tallivo.IsOpen())
+    FActiveFrame->Load(FDConnection_Tallivo);
+  else
+    FActiveFrame->LoadNoBook();
 }
 
 void TForm_Tallivo::FreeActiveView()
 {
   TViewFrame *old = FActiveFrame;
   FActiveFrame = nullptr;
+  FActiveKind = TViewKind::None;
   // The view's destructor saves its own layout and filters; its pending changes were settled or dropped
   // before, and it runs no statement and asks nothing.
   delete old;
@@ -113,23 +106,19 @@ void TForm_Tallivo::FreeActiveView()
 
 void TForm_Tallivo::SendKeyToView(TFrameKeyTyp key)
 {
-  if (!FActiveFrame || key == fkNone || qobject_cast<TFrame_Startseite *>(FActiveFrame))
+  const TViewEntry *entry = EntryOf(ActiveViewKind());
+  if (!entry || !entry->TakesKeys || key == fkNone)
     return;
   FActiveFrame->SendKey(key);
 }
 
 void TForm_Tallivo::Timer1Timer()
 {
-  const TViewKind shown = KindOf(FActiveFrame);
-  const std::pair<QAction *, TViewKind> buttons[] = {{TB_Startseite, TViewKind::Startseite},
-                                                     {TB_Kategorien, TViewKind::Kategorien},
-                                                     {TB_Buchungen, TViewKind::Buchungen},
-                                                     {TB_Berichte, TViewKind::Berichte},
-                                                     {TB_Auswertung, TViewKind::Auswertung}};
-  for (const auto &[action, kind] : buttons) {
-    const bool pressed = shown == kind;
-    if (action->isChecked() != pressed)
-      action->setChecked(pressed);
+  const TViewKind shown = ActiveViewKind();
+  for (const TViewEntry &entry : FViews) {
+    const bool pressed = shown == entry.Kind;
+    if (entry.Button->isChecked() != pressed)
+      entry.Button->setChecked(pressed);
   }
 }
 

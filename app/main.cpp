@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
   }
 
   TForm_Tallivo window;
-  if (window.EndRequested())
+  if (!window.Start())
     return 0;
   mainWindow = &window;
   // Logging out asks about pending changes first; the user may cancel the logout.

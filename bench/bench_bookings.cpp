@@ -93,10 +93,7 @@ int main(int argc, char **argv)
     auto *frame = new TFrame_Buchungen(nullptr, values);
     frame->resize(1300, 800);
     frame->show();
-    frame->FSQLConnection = &db;
-    frame->LadeBuchungsListen();
-    frame->LadeBuchungen();
-    frame->UpdateAuswertung();
+    frame->Load(db);
     QApplication::processEvents();
     return frame;
   };

@@ -130,10 +130,10 @@ int main(int argc, char **argv)
 
   const TProgramValues values;
   TFrame_Kategorien frame(nullptr, values);
-  frame.FSQLConnection = &db;
   frame.resize(1200, 800);
   frame.show();
   QApplication::processEvents();
+  frame.Load(db);
 
   // Warm both paths once (page cache, automatic indexes, first tree).
   frame.SetKategorieArt(kaPassiva);

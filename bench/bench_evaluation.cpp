@@ -75,8 +75,7 @@ int main(int argc, char **argv)
   Generate(db);
 
   TFrame_Auswertung frame(nullptr, values);
-  frame.FSQLConnection = &db;
-  frame.LadeAuswertung();
+  frame.Load(db);
   const int rounds = 5;
   auto draw = [&frame](int mode) {
     return [&frame, mode]() {

@@ -112,15 +112,12 @@ int main(int argc, char **argv)
   auto *frame = new TFrame_Buchungen(nullptr, values);
   frame->resize(1300, 800);
   frame->show();
-  frame->FSQLConnection = &db;
-  frame->LadeBuchungsListen();
-  frame->LadeBuchungen();
-  frame->UpdateAuswertung();
+  frame->Load(db);
   QApplication::processEvents();
-  const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
+  const TBuchungenGridQuelle grid(frame->Model(), frame->Grid());
   auto openPreview = [&]() {
-    auto *dlg = new TDLG_Preview(nullptr, values, &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
-                                 frame->FBuchungsSumme[2], frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
+    auto *dlg = new TDLG_Preview(nullptr, values, &grid, frame->BuchungsartIndex(), frame->Summe(kaAktiva),
+                                 frame->Summe(kaPassiva), frame->Summe(kaEinnahmen), frame->Summe(kaAusgaben));
     dlg->show();
     QApplication::processEvents();
     return dlg;

@@ -45,6 +45,8 @@ int RunChild(int argc, char **argv, bool tallivo)
   // No person is there to answer; the printer warning of a machine without printers is answered OK.
   SetMsgHandler([](const TMsgRequest &) { return mbOK; });
   TForm_Tallivo w;
+  if (!w.Start())
+    return 1;
   w.show();
   w.windowHandle()->installEventFilter(&watcher);
   return app.exec();

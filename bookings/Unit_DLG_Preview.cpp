@@ -402,9 +402,9 @@ int TBuchungenGridQuelle::RowArt(int row) const
 
 void ShowBuchungenPreview(TFrame_Buchungen *frame)
 {
-  const TBuchungenGridQuelle grid(frame->Model(), frame->StringGrid_Buchen);
-  TDLG_Preview dlg(frame, frame->Values(), &grid, frame->BuchungsartIndex(), frame->FBuchungsSumme[1],
-                   frame->FBuchungsSumme[2], frame->FBuchungsSumme[3], frame->FBuchungsSumme[4]);
+  const TBuchungenGridQuelle grid(frame->Model(), frame->Grid());
+  TDLG_Preview dlg(frame, frame->Values(), &grid, frame->BuchungsartIndex(), frame->Summe(kaAktiva),
+                   frame->Summe(kaPassiva), frame->Summe(kaEinnahmen), frame->Summe(kaAusgaben));
   // A build stopped for a close shows nothing: the program is on its way out.
   if (!dlg.BuildStopped())
     dlg.exec();

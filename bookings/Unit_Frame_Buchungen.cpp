@@ -46,7 +46,6 @@ TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner, TProgramValues &values) : TV
     s = QStringLiteral("0,00");
   Panel_Chart->Leeren();
   FChangeLocked = false;
-  Editor->Button_Buchung_Paste->setEnabled(false);
   connect(&Timer1, &QTimer::timeout, this, &TFrame_Buchungen::Timer1Timer);
   Timer1.start(300);
   connect(this, &TFrame_Buchungen::DruckenAngefordert, this, [this]() { ShowBuchungenPreview(this); });
@@ -192,6 +191,14 @@ int TFrame_Buchungen::BuchungsartIndex() const
   return Panel_Ansicht->Filter().Buchungsart;
 }
 
+void TFrame_Buchungen::Load(Database &book)
+{
+  TViewFrame::Load(book);
+  LadeBuchungsListen();
+  LadeBuchungen();
+  UpdateAuswertung();
+}
+
 void TFrame_Buchungen::LadeBuchungsListen()
 {
   if (!FSQLConnection)
@@ -262,10 +269,12 @@ void TFrame_Buchungen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
   case fkEdit:
     SnapLine_Buchen->DoClick();
     break;
-  case fkCopy:
-    if (Editor->Edit_Beleg->isEnabled() && Editor->Edit_Beleg->hasFocus() && Editor->Edit_Beleg->hasSelectedText())
-      QApplication::clipboard()->setText(Editor->Edit_Beleg->selectedText());
+  case fkCopy: {
+    const QString beleg = Editor->MarkierterBeleg();
+    if (!beleg.isEmpty())
+      QApplication::clipboard()->setText(beleg);
     break;
+  }
   case fkPaste:
     // The focused field pastes the clipboard itself (the main window passes the key on to it);
     // pasting here as well would insert the text twice.

@@ -29,6 +29,8 @@ public:
   TFrame_Buchungen(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Buchungen() override;
 
+  // The category lists, the bookings of the filter and their totals.
+  void Load(Database &book) override;
   void LadeBuchungsListen();
   void LadeBuchungen();
   void UpdateAuswertung() override;
@@ -56,6 +58,9 @@ public:
   // the four totals.
   int BuchungsartIndex() const;
   TBuchungenModel *Model() const { return FModel; }
+  const TBuchungenGrid *Grid() const { return StringGrid_Buchen; }
+  // The total of one kind as the view shows it; "0,00" without a book.
+  QString Summe(TKategorieArt art) const { return FBuchungsSumme[KategorieArtToCode(art)]; }
   TProgramValues &Values() const { return FValues; }
 
   TVistaGradPanel *VCap_Buchungen;
@@ -74,7 +79,6 @@ public:
   QTimer Timer1;
 
   TKategorieListen FListen;
-  QString FBuchungsSumme[5];  // index 1 to 4 by kind code
   int FLastRow = -1;
   bool FChangeLocked = true;
   int FCol5Width = 65;
@@ -99,6 +103,7 @@ private:
   void AuswahlSetzen(int row);
 
   TBuchungenModel *FModel;
+  QString FBuchungsSumme[5];  // index 1 to 4 by kind code
   TBuchungsFilter FGeladenerFilter;
   QString FGeladenerPfad;
   int FChartBreite = 260;

@@ -407,6 +407,13 @@ void TBuchungenEditor::Button_Buchung_CopyClick()
   Button_Buchung_Paste->setEnabled(true);
 }
 
+QString TBuchungenEditor::MarkierterBeleg() const
+{
+  if (!Edit_Beleg->isEnabled() || !Edit_Beleg->hasFocus())
+    return QString();
+  return Edit_Beleg->selectedText();
+}
+
 void TBuchungenEditor::Button_Buchung_PasteClick()
 {
   FFuellen = true;

@@ -58,6 +58,8 @@ public:
   // view's timer only brings the buttons' look up to date with them.
   bool SpeichernMoeglich() const { return FChangeDaten; }
   bool BuchungGewaehlt() const;
+  // The text marked in the receipt field while it has the focus; empty otherwise.
+  QString MarkierterBeleg() const;
   // The enabled states of the buttons (the view's timer).
   void UpdateButtons();
 

@@ -154,24 +154,38 @@ QString TFrame_Kategorien::GetAktuelleKategorieID() const
   return Panel_Kategorien->GetAktuelleKategorieID();
 }
 
+void TFrame_Kategorien::Load(Database &book)
+{
+  TViewFrame::Load(book);
+  SetKategorieArt(kaAktiva);
+}
+
+void TFrame_Kategorien::LoadNoBook()
+{
+  // The tree of a closed book goes quietly (no selection is left to act on); then one message.
+  FSQLConnection = nullptr;
+  SetKategorieArt(kaAktiva);
+  TViewFrame::LoadNoBook();
+}
+
 void TFrame_Kategorien::SetKategorieArt(TKategorieArt art)
 {
   // Setting the index always raises the change, so the tree is built anew.
-  Panel_Kategorien->TabsControl_Kategorien->SetTabIndex(KategorieArtToTab(art));
+  Panel_Kategorien->SetTabIndex(KategorieArtToTab(art));
 }
 
 void TFrame_Kategorien::OnKeyClicked(TFrameKeyTyp AKeyTyp)
 {
   Timer1Timer();
-  if (AKeyTyp == fkNew && Panel_Kategorien->TB_Tree_Add->isEnabled())
-    Panel_Kategorien->TB_Tree_Add->trigger();
-  else if (AKeyTyp == fkEdit && Panel_Kategorien->TB_Tree_Edit->isEnabled())
-    Panel_Kategorien->TB_Tree_Edit->trigger();
+  if (AKeyTyp == fkNew)
+    Panel_Kategorien->TasteNeu();
+  else if (AKeyTyp == fkEdit)
+    Panel_Kategorien->TasteBearbeiten();
 }
 
 void TFrame_Kategorien::TabsControl_KategorienChange()
 {
-  const QColor color = KindColor(Panel_Kategorien->TabsControl_Kategorien->TabIndex());
+  const QColor color = KindColor(Panel_Kategorien->TabIndex());
   Panel_Kategorien->SetFarbe(color);
   Panel_Details->SetFarbe(color);
   LeereDetails();

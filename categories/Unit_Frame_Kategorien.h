@@ -26,6 +26,9 @@ public:
   TFrame_Kategorien(QWidget *AOwner, const TProgramValues &values);
   ~TFrame_Kategorien() override;
 
+  // Opens on the assets tab.
+  void Load(Database &book) override;
+  void LoadNoBook() override;
   void SetKategorieArt(TKategorieArt art);
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
   int HelpContext() const override { return hkKategorien; }

@@ -214,6 +214,28 @@ void TKategorienBaum::KategorieBearbeiten(TKategorieMode aMode)
   WaehleKategorie(dlg.GetKategorieID());
 }
 
+int TKategorienBaum::TabIndex() const
+{
+  return TabsControl_Kategorien->TabIndex();
+}
+
+void TKategorienBaum::SetTabIndex(int index)
+{
+  TabsControl_Kategorien->SetTabIndex(index);
+}
+
+void TKategorienBaum::TasteNeu()
+{
+  if (TB_Tree_Add->isEnabled())
+    TB_Tree_Add->trigger();
+}
+
+void TKategorienBaum::TasteBearbeiten()
+{
+  if (TB_Tree_Edit->isEnabled())
+    TB_Tree_Edit->trigger();
+}
+
 void TKategorienBaum::TB_Tree_EditClick()
 {
   if (SelectedNode().isValid())

@@ -27,6 +27,9 @@ public:
   void LadeBaum();
   void LeereBaum();
   void SetFarbe(const QColor &color);
+  // The kind tab; choosing one always raises TabGewechselt, even the one already chosen.
+  int TabIndex() const;
+  void SetTabIndex(int index);
 
   QModelIndex SelectedNode() const;
   const TKategorieData *AktuelleDaten() const;
@@ -41,6 +44,9 @@ public:
   int KategorieLoeschen(const QString &aKategorieID);
   void TB_Tree_EditClick();
   void TB_Tree_DeleteClick();
+  // The keys for new and edit run the tool-bar command while its button is enabled.
+  void TasteNeu();
+  void TasteBearbeiten();
   void PopupMenu_KategorienPopup();
   // Enabled states of the tree's buttons (the view's timer).
   void UpdateButtons();

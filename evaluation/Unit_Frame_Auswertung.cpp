@@ -204,6 +204,12 @@ void TFrame_Auswertung::ResetChart()
   ChartZuruecksetzen(Chart_Auswertung, {Series1, Series2, Series3});
 }
 
+void TFrame_Auswertung::Load(Database &book)
+{
+  TViewFrame::Load(book);
+  LadeAuswertung();
+}
+
 void TFrame_Auswertung::LadeAuswertung()
 {
   const QModelIndex node = ModeIndex(FChartMode);

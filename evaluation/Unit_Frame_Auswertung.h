@@ -37,6 +37,9 @@ public:
   // written back when the view goes.
   TFrame_Auswertung(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Auswertung() override;
+  void Load(Database &book) override;
+  // The chosen evaluation is selected again; drawing it says that no book is open.
+  void LoadNoBook() override { LadeAuswertung(); }
   void LadeAuswertung();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
   bool TakesKey(TFrameKeyTyp AKeyTyp) const override;

@@ -1,20 +1,25 @@
 #pragma once
-// What the main window expects of every view: the connection it is handed and the key commands.
+// What the main window expects of every view: loading the open book (or none) and the key commands.
 
 #include "Unit_CommandGuard.h"
+#include "Unit_Database.h"
 #include "Unit_HilfeKontext.h"
 #include "Unit_Var.h"
 
 #include <QFrame>
 
-class Database;
-
 class TViewFrame : public QFrame {
   Q_OBJECT
 public:
   explicit TViewFrame(QWidget *AOwner) : QFrame(AOwner) {}
-  // Set after construction and before the first load call; constructors never use the database.
-  Database *FSQLConnection = nullptr;
+  // Shows the open book, again after another book was opened; constructors never use a database.
+  // A view keeps the book until the next load. Overrides remember it here first, then read it.
+  virtual void Load(Database &book) { FSQLConnection = &book; }
+  // No book is open (the last open failed): a view that shows a book's rows says so, and the error
+  // ends the command that showed it.
+  virtual void LoadNoBook() { throw NotOpenError(QString()); }
+  // The book last loaded (closed since, when a later open failed); null before the first load.
+  Database *Book() const { return FSQLConnection; }
   // The help topic of the view.
   virtual int HelpContext() const { return hkStartseite; }
   // Asked before another asset book replaces the open one: a view with unsaved changes asks the user
@@ -38,4 +43,7 @@ public:
 
 signals:
   void KeyReceived(TFrameKeyTyp AKeyTyp);
+
+protected:
+  Database *FSQLConnection = nullptr;
 };

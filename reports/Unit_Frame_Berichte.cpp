@@ -1,6 +1,5 @@
 #include "Unit_Frame_Berichte.h"
 
-#include "KSWDsgComboBox.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
 #include "KSWViewToolBar.h"
@@ -187,6 +186,12 @@ void TFrame_Berichte::SurfaceChange()
   UpdatePrintButton();
 }
 
+void TFrame_Berichte::Load(Database &book)
+{
+  TViewFrame::Load(book);
+  LadeBericht();
+}
+
 void TFrame_Berichte::LadeBericht()
 {
   ErstelleBericht();
@@ -268,5 +273,5 @@ void TFrame_Berichte::TB_Bericht_PrintClick()
 void TFrame_Berichte::TB_Bericht_SaveClick()
 {
   if (!Surface->IsBusy() && FBerichtFertig)
-    SavePagesAsPdf(*Surface, QStringLiteral("Bericht_") + Panel_Optionen->ComboBox_Buchungsart->currentText());
+    SavePagesAsPdf(*Surface, QStringLiteral("Bericht_") + Panel_Optionen->BuchungsartName());
 }

@@ -23,6 +23,9 @@ public:
   // view goes.
   TFrame_Berichte(QWidget *AOwner, TProgramValues &values);
   ~TFrame_Berichte() override;
+  void Load(Database &book) override;
+  // Without a book the report stays as it is, and nothing is said.
+  void LoadNoBook() override { LadeBericht(); }
   void LadeBericht();
   void OnKeyClicked(TFrameKeyTyp AKeyTyp) override;
   int HelpContext() const override { return hkBerichte; }

@@ -84,6 +84,11 @@ TBerichtAuswahl TBerichteOptionen::Auswahl() const
   return a;
 }
 
+QString TBerichteOptionen::BuchungsartName() const
+{
+  return ComboBox_Buchungsart->currentText();
+}
+
 void TBerichteOptionen::SetAuswahl(const TBerichtAuswahl &a)
 {
   const QScopedValueRollback<bool> filling(FFuellen, true);

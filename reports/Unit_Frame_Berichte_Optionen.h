@@ -19,6 +19,8 @@ public:
   TBerichtAuswahl Auswahl() const;
   // Fills the controls without reporting a change, then sets the enabled states.
   void SetAuswahl(const TBerichtAuswahl &a);
+  // The chosen kind as the list shows it (it names the saved file).
+  QString BuchungsartName() const;
 
   TKSWSnapLine *SnapLine_Optionen;
   QLabel *Label_Buchungsart;

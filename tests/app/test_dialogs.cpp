@@ -175,12 +175,14 @@ private slots:
 
   void startPageLinks()
   {
-    TFrame_Startseite page(nullptr);
-    QVERIFY(!page.LadeStartseite());
-    // Without a handler the links do nothing.
-    QTest::mouseClick(page.LinkLabel_Startseite_New, Qt::LeftButton);
+    {
+      // Without a handler the links do nothing.
+      TFrame_Startseite bare(nullptr);
+      QVERIFY(!bare.LadeStartseite());
+      QTest::mouseClick(bare.LinkLabel_Startseite_New, Qt::LeftButton);
+    }
     QList<TExtClickMode> modes;
-    page.OnExtClickEvent = [&modes](QObject *, TExtClickMode m) { modes << m; };
+    TFrame_Startseite page(nullptr, [&modes](QObject *, TExtClickMode m) { modes << m; });
     QList<int> contexts;
     SetHelpHandler([&contexts](int c) { contexts << c; });
     QTest::mouseClick(page.LinkLabel_Startseite_New, Qt::LeftButton);

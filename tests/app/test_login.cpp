@@ -18,7 +18,12 @@ class TestLogin : public QObject {
   QTemporaryDir dir;
   int counter = 0;
 
-  void OpenNew(Database &db) { QCOMPARE(OpenAssetBookFile(db, dir.filePath(QString("b%1.kxb").arg(++counter)), TLoginCheck()).Result, TOpenResult::Opened); }
+  // A fresh book of its own; false when it did not open, which the caller's QVERIFY turns into a stop.
+  [[nodiscard]] bool OpenNew(Database &db)
+  {
+    return OpenAssetBookFile(db, dir.filePath(QString("b%1.kxb").arg(++counter)), TLoginCheck()).Result
+           == TOpenResult::Opened;
+  }
   static QString Stored(Database &db) { return db.Value(QStringLiteral("SELECT Passwort FROM tab_login")).toString(); }
   static QString Aktiv(Database &db) { return db.Value(QStringLiteral("SELECT Aktiv FROM tab_login")).toString(); }
 
@@ -37,7 +42,7 @@ private slots:
   void newBookIsUnprotected()
   {
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     QVERIFY(!IsPasswordActive(db));
     QVERIFY(!HasStoredPassword(db));
   }
@@ -61,7 +66,7 @@ private slots:
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     QVERIFY(SavePassword(db, stored, true));
     QVERIFY(IsPasswordActive(db));
     QCOMPARE(CheckPassword(db, typed), accepted);
@@ -70,8 +75,8 @@ private slots:
   void storedTextRevealsNothing()
   {
     Database a, b;
-    OpenNew(a);
-    OpenNew(b);
+    QVERIFY(OpenNew(a));
+    QVERIFY(OpenNew(b));
     QVERIFY(SavePassword(a, QStringLiteral("Sparschwein"), true));
     QVERIFY(SavePassword(b, QStringLiteral("Sparschwein"), true));
     QVERIFY(!Stored(a).contains(QStringLiteral("Sparschwein")));
@@ -83,7 +88,7 @@ private slots:
   void switchingAndKeeping()
   {
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     QVERIFY(SavePassword(db, QStringLiteral("alt"), true));
     const QString hash = Stored(db);
     // Switch on, fields left empty: the stored password stays.
@@ -101,7 +106,7 @@ private slots:
   void switchOnWithoutPasswordOpensFreely()
   {
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     db.Exec(QStringLiteral("UPDATE tab_login SET Aktiv='1',Passwort=''"));
     QVERIFY(IsPasswordSwitchOn(db));
     QVERIFY(!IsPasswordActive(db));
@@ -158,7 +163,7 @@ private slots:
     QFETCH(QString, opensWith);
     TMsgRecorder msgs;
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     QVERIFY(SavePassword(db, QStringLiteral("alt"), true));
     const QString before = Stored(db);
     SetUp(db, active, password, repetition);
@@ -180,7 +185,7 @@ private slots:
     QList<int> helpShown;
     SetHelpHandler([&helpShown](int context) { helpShown << context; });
     Database db;
-    OpenNew(db);
+    QVERIFY(OpenNew(db));
     TDLG_Logindaten dlg(nullptr, &db);
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));

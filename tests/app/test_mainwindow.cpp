@@ -10,7 +10,9 @@
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_Frame_Kategorien.h"
+#include "Unit_Frame_Kategorien_Baum.h"
 #include "Unit_IniFile.h"
+#include "Unit_Kategorien_Model.h"
 #include "Unit_Tallivo.h"
 #include "Unit_Var.h"
 
@@ -60,11 +62,13 @@ class TestMainWindow : public QObject {
   }
   // One start and close in the fresh home: folders, default book and settings file exist afterwards,
   // and the program-wide paths point into this home.
-  static void FirstStart()
+  [[nodiscard]] static bool FirstStart()
   {
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    const bool started = w.Start();
     w.close();
+    return started;
   }
 
   std::optional<TFixedPrinters> FPrinters;
@@ -85,7 +89,7 @@ private slots:
     TMsgRecorder msgs;
     {
       TForm_Tallivo w;
-      QVERIFY(!w.EndRequested());
+      QVERIFY(w.Start());
       QCOMPARE(w.windowTitle(), QStringLiteral("Tallivo (64-bit)"));
       QVERIFY(QFileInfo(w.Values().SettingsPath).isDir());
       QVERIFY(QFileInfo(ProgramDataFolder()).isDir());
@@ -117,6 +121,7 @@ private slots:
     TMsgRecorder msgs;
     {
       TForm_Tallivo w;
+      QVERIFY(w.Start());
       QTimer answer;
       answer.setInterval(20);
       connect(&answer, &QTimer::timeout, this, [] {
@@ -144,11 +149,13 @@ private slots:
     TMsgRecorder msgs;
     {
       TForm_Tallivo first;
+      QVERIFY(first.Start());
       first.move(120, 90);
       first.resize(1010, 720);
       first.close();
     }
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     QCOMPARE(w.Values().DBPath, DefaultBook());
     QCOMPARE(w.size(), QSize(1010, 720));
     QCOMPARE(w.pos(), QPoint(120, 90));
@@ -175,12 +182,13 @@ private slots:
     QFETCH(bool, warned);
     QFETCH(int, index);
     if (storedIndex != -2) {
-      FirstStart();
+      QVERIFY(FirstStart());
       TIniFile(ProgramSettingsFile()).WriteInteger("PRINTER", "Index", storedIndex);
     }
     TFixedPrinters fixed(printers, defaultPrinter);
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     QCOMPARE(msgs.Texts().size(), warned ? 1 : 0);
     if (warned) {
       QVERIFY(msgs.Texts().first().startsWith(PrinterWarning()));
@@ -191,10 +199,11 @@ private slots:
 
   void vanishedBookFallsBackToDefaultSilently()
   {
-    FirstStart();
+    QVERIFY(FirstStart());
     TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", PrivateHome() + "/weg/Alt.kxb");
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     QCOMPARE(w.Values().DBPath, DefaultBook());
     QCOMPARE(msgs.Texts(), QStringList());
   }
@@ -214,12 +223,13 @@ private slots:
   {
     QFETCH(int, answer);
     QFETCH(QStringList, texts);
-    FirstStart();
+    QVERIFY(FirstStart());
     TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", "//nas-fehlt/freigabe/Buch.kxb");
     TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Width", 600);
     TMsgRecorder msgs;
     msgs.TextAnswers[QStringLiteral("Verbindung zum Netzwerkordner")] = TMsgButton(answer);
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     QCOMPARE(msgs.Texts(), texts);
     QCOMPARE(w.Values().DBPath, DefaultBook());
     QVERIFY(w.width() >= 850);
@@ -258,6 +268,7 @@ private slots:
     TMsgRecorder msgs;
     TRejectModals rejectModals;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.ShowView(TViewKind::Kategorien);
@@ -276,6 +287,7 @@ private slots:
   {
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QCOMPARE(w.ActiveViewKind(), TViewKind::Startseite);
@@ -289,6 +301,7 @@ private slots:
     TMsgRecorder msgs;
     TRejectModals rejectModals;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.ShowView(TViewKind::Kategorien);
@@ -316,6 +329,7 @@ private slots:
   {
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.TB_Buchungen->trigger();
     QPointer<TViewFrame> first = w.ActiveFrame();
     QCOMPARE(w.ActiveViewKind(), TViewKind::Buchungen);
@@ -335,7 +349,7 @@ private slots:
     }
     QVERIFY(first.isNull());
     QVERIFY(!w.TB_Buchungen->isChecked());
-    QCOMPARE(w.ActiveFrame()->FSQLConnection, &w.Connection());
+    QCOMPARE(w.ActiveFrame()->Book(), &w.Connection());
   }
 
   void toolBarAccessLetters_data()
@@ -355,6 +369,7 @@ private slots:
     QFETCH(int, view);
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.ShowView(view == int(TViewKind::Startseite) ? TViewKind::Kategorien : TViewKind::Startseite);
@@ -378,6 +393,7 @@ private slots:
     QList<int> contexts;
     SetHelpHandler([&contexts](int c) { contexts << c; });
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.mHilfe_ThemenClick();
     for (TViewKind kind : {TViewKind::Kategorien, TViewKind::Buchungen, TViewKind::Berichte, TViewKind::Auswertung}) {
       w.ShowView(kind);
@@ -392,7 +408,7 @@ private slots:
 
   void protectedBookAsksForItsPassword()
   {
-    FirstStart();
+    QVERIFY(FirstStart());
     {
       Database db;
       db.Connect(ProgramDataFolder() + "Geschuetzt.kxb");
@@ -420,6 +436,7 @@ private slots:
       });
       poll.start();
       TForm_Tallivo w;
+      QCOMPARE(w.Start(), right);
       QCOMPARE(w.Connection().IsOpen(), right);
       QCOMPARE(w.EndRequested(), !right);
       QCOMPARE(msgs.Texts(), right ? QStringList() : QStringList{"Kein Zugriff auf die Datenbank!"});
@@ -431,6 +448,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString letter = WriteNoDatabase(ProgramDataFolder() + "Brief2.kxb");
     files.Answers << letter;
     w.mDatei_OpenClick();
@@ -456,6 +474,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     msgs.Clear();
     files.Answers << ProgramDataFolder() + typed;
     w.mDatei_NewClick();
@@ -473,6 +492,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     msgs.Clear();
     files.Answers << ProgramDataFolder() + "fehlt/Depot.kxb";
     w.mDatei_NewClick();
@@ -487,6 +507,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString current = w.Values().DBPath;
     QVERIFY(QFile::copy(current, ProgramDataFolder() + "Depot.kxb"));
     msgs.Clear();
@@ -502,6 +523,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString letter = WriteNoDatabase(ProgramDataFolder() + "Brief.kxb");
     msgs.Clear();
     files.Answers << letter;
@@ -521,14 +543,61 @@ private slots:
   {
     TMsgRecorder msgs;
     TFileDialogAnswers files;
+    const QString depot = ProgramDataFolder() + "Depot.kxb";
     TForm_Tallivo w;
-    w.ShowView(TViewKind::Buchungen);
-    TViewFrame *frame = w.ActiveFrame();
-    frame->FSQLConnection = nullptr;
-    files.Answers << ProgramDataFolder() + "Depot.kxb";
+    QVERIFY(w.Start());
+    {
+      Database db;
+      db.Connect(depot);
+      CreateTables(db);
+      db.Exec(QStringLiteral("INSERT INTO tab_kategorien VALUES ('KT000001',NULL,1,'Immobilien','')"));
+    }
+    w.ShowView(TViewKind::Kategorien);
+    auto *frame = qobject_cast<TFrame_Kategorien *>(w.ActiveFrame());
+    QVERIFY(frame);
+    QCOMPARE(frame->Panel_Kategorien->Model->rowCount(), 0);
+    files.Answers << depot;
     w.mDatei_OpenClick();
     QCOMPARE(w.ActiveFrame(), frame);
-    QCOMPARE(frame->FSQLConnection, &w.Connection());
+    QCOMPARE(frame->Panel_Kategorien->Model->rowCount(), 1);
+    QCOMPARE(msgs.Texts(), QStringList());
+  }
+
+  // With no book open (the last open failed) a view that shows a book's rows says so once; the start
+  // page and the reports stay silent. The next book that opens fills the shown view.
+  void viewsWithoutABook_data()
+  {
+    QTest::addColumn<int>("view");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("Kategorien") << int(TViewKind::Kategorien) << true;
+    QTest::newRow("Buchungen") << int(TViewKind::Buchungen) << true;
+    QTest::newRow("Berichte") << int(TViewKind::Berichte) << false;
+    QTest::newRow("Auswertung (a stored choice to draw)") << int(TViewKind::Auswertung) << true;
+    QTest::newRow("Startseite, shown again") << int(TViewKind::Startseite) << false;
+  }
+  void viewsWithoutABook()
+  {
+    QFETCH(int, view);
+    QFETCH(bool, told);
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    QVERIFY(w.Start());
+    files.Answers << WriteNoDatabase(ProgramDataFolder() + "Brief.kxb");
+    w.mDatei_OpenClick();
+    QVERIFY(!w.Connection().IsOpen());
+    msgs.Clear();
+    // As the tool bar does it: what the load throws is shown and ends the command.
+    RunCommand([&w, view] { w.ShowView(TViewKind(view)); });
+    QCOMPARE(w.ActiveViewKind(), TViewKind(view));
+    QCOMPARE(msgs.Texts(), told ? QStringList{"Es ist kein Vermögensbuch geöffnet."} : QStringList());
+    QPointer<TViewFrame> frame = w.ActiveFrame();
+    msgs.Clear();
+    files.Answers << DefaultBook();
+    w.mDatei_OpenClick();
+    QCOMPARE(msgs.Texts(), QStringList());
+    QCOMPARE(w.ActiveFrame(), frame.data());
+    QCOMPARE(frame->Book(), &w.Connection());
   }
 
   void openingAnotherBookAsksAboutUnsavedBookingChanges()
@@ -536,6 +605,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.ShowView(TViewKind::Buchungen);
     auto *frame = qobject_cast<TFrame_Buchungen *>(w.ActiveFrame());
     QVERIFY(frame);
@@ -557,6 +627,7 @@ private slots:
     TMsgRecorder msgs;
     TFileDialogAnswers files;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.Connection().Exec(QStringLiteral("INSERT OR REPLACE INTO tab_listen (Liste_ID,Art,Namen) VALUES ('LS000001',1,'Miete\r\n')"));
     msgs.Clear();
 

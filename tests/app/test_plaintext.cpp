@@ -80,10 +80,9 @@ class TestPlainText : public QObject {
                  {QStringLiteral("BD000001"), QStringLiteral("KT000001"), text, JpegBytes()});
     TProgramValues values;
     TFrame_Kategorien frame(nullptr, values);
-    frame.FSQLConnection = &book.Db;
     frame.resize(1000, 700);
     frame.show();
-    frame.SetKategorieArt(kaAktiva);
+    frame.Load(book.Db);
     frame.WaehleKategorie(QStringLiteral("KT000001"));
     if (place == TPlace::CategoryName)
       return Shown(frame.Panel_Details->Label_KategorieName);

@@ -29,6 +29,7 @@ private slots:
     UsePrivateHome();
     TMsgRecorder msgs;
     TForm_Tallivo first;
+    QVERIFY(first.Start());
     first.close();
     TIniFile(ProgramSettingsFile()).WriteInteger("PRINTER", "Index", 1);
   }
@@ -38,6 +39,7 @@ private slots:
   {
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     QCOMPARE(w.Values().PrinterIndex, 1);
     QCOMPARE(w.Values().PrinterName, QStringLiteral("Zweiter"));
     QVERIFY(!msgs.Texts().contains(PrintSystemSilentText()));
@@ -49,6 +51,7 @@ private slots:
     TMsgRecorder msgs;
     {
       TForm_Tallivo w;
+      QVERIFY(w.Start());
       QVERIFY2(msgs.Texts().contains(PrintSystemSilentText()), qPrintable(msgs.Texts().join('\n')));
       QVERIFY(!msgs.Texts().join('\n').contains(QStringLiteral("Es wurde kein Drucker gefunden!")));
       QCOMPARE(w.Values().PrinterIndex, 1);

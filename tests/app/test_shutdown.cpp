@@ -133,6 +133,7 @@ private slots:
     TMessages msgs;
     msgs.Answers[changeQuestion] = mbYes;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString book = w.Values().DBPath;
     TFrame_Buchungen *frame = BookingsViewWithPendingBooking(w);
     QVERIFY(frame);
@@ -170,6 +171,7 @@ private slots:
   {
     TMessages msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString book = w.Values().DBPath;
     QVERIFY(BookingsViewWithPendingBooking(w));
     msgs.Texts.clear();
@@ -190,6 +192,7 @@ private slots:
     QFETCH(int, kind);
     TMessages msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.ShowView(TViewKind::Kategorien);
     w.show();
     msgs.RealBoxes = true;
@@ -237,6 +240,7 @@ private slots:
     QFETCH(bool, signal);
     TMessages msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString book = w.Values().DBPath;
     {
       // Several pages in either printout.
@@ -300,6 +304,7 @@ private slots:
   {
     TMessages msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QString book = w.Values().DBPath;
     QPointer<TFrame_Buchungen> frame = BookingsViewWithPendingBooking(w);
     QVERIFY(frame);
@@ -326,7 +331,11 @@ private slots:
   void terminationAtThePasswordPromptEndsCleanly()
   {
     TMessages msgs;
-    { TForm_Tallivo first; }  // makes the program's folders
+    {
+      // Makes the program's folders.
+      TForm_Tallivo first;
+      QVERIFY(first.Start());
+    }
     const QString book = ProgramDataFolder() + QStringLiteral("Geschuetzt.kxb");
     {
       Database db;
@@ -356,6 +365,7 @@ private slots:
     poll.start();
     {
       TForm_Tallivo w;
+      QVERIFY(!w.Start());
       poll.stop();
       QVERIFY(prompted);
       QVERIFY(TerminationRequested());
@@ -404,10 +414,14 @@ private slots:
   void hugeStoredWindowStartsAtScreenSize()
   {
     TMessages msgs;
-    { TForm_Tallivo first; }
+    {
+      TForm_Tallivo first;
+      QVERIFY(first.Start());
+    }
     TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Width", 40000);
     TIniFile(ProgramSettingsFile()).WriteInteger("WINDOW", "Height", 700);
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     const QRect desktop = QGuiApplication::primaryScreen()->availableVirtualGeometry();
     QCOMPARE(w.width(), std::max(desktop.width(), w.minimumWidth()));
   }

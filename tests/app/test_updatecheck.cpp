@@ -127,6 +127,7 @@ private slots:
     TDLG_UpdateCheck::FetchLimits.StallMs = 60000;
     TMsgRecorder msgs;
     TForm_Tallivo w;
+    QVERIFY(w.Start());
     w.show();
     msgs.Clear();
     InstallTerminationHandler([&w] { w.RequestTermination(); });

@@ -29,8 +29,11 @@ class TestViewKeys : public QObject {
     TMsgRecorder msgs;
     TForm_Tallivo w;
     TFrame_Auswertung *Frame = nullptr;
+    // Frame stays null when the start or the window failed.
     TWindow()
     {
+      if (!w.Start())
+        return;
       w.show();
       if (!QTest::qWaitForWindowActive(&w))
         return;

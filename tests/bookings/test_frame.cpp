@@ -54,10 +54,7 @@ class TestFrame : public QObject {
     QApplication::setActiveWindow(frame.get());
     if (!QTest::qWaitForWindowActive(frame.get()))
       return false;
-    frame->FSQLConnection = &book->Db;
-    frame->LadeBuchungsListen();
-    frame->LadeBuchungen();
-    frame->UpdateAuswertung();
+    frame->Load(book->Db);
     frame->Timer1Timer();
     return true;
   }
@@ -121,7 +118,7 @@ private slots:
     QVERIFY(!ed()->FChangeDaten);
     QVERIFY(frame->TB_Buchen_Export->isEnabled());
     QVERIFY(!ed()->Button_Buchung_Delete->isEnabled());
-    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("1299.5"));
+    QCOMPARE(frame->Summe(kaAktiva), QStringLiteral("1299.5"));
     const QList<TKSWChart::TLegendItem> legend = frame->Panel_Chart->Chart1->LegendItems();
     QCOMPARE(legend.size(), 4);
     QCOMPARE(legend.at(0).Label, QStringLiteral("Aktiva"));
@@ -169,7 +166,7 @@ private slots:
     QCOMPARE(model()->Zelle(3, spNr), QStringLiteral("4"));
     QCOMPARE(grid()->CurrentRow(), 4);
     QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QString());
-    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("2799.5"));
+    QCOMPARE(frame->Summe(kaAktiva), QStringLiteral("2799.5"));
 
     Click(1);
     QCOMPARE(ed()->Edit_Betrag->text(), QStringLiteral("800,00"));
@@ -205,7 +202,7 @@ private slots:
     QCOMPARE(grid()->CurrentRow(), 1);
     QCOMPARE(ed()->ComboBox_Buchungstext->currentText(), QStringLiteral("Abbuchung"));
     QCOMPARE(model()->Zelle(1, spNr), QStringLiteral("3"));  // not renumbered
-    QCOMPARE(frame->FBuchungsSumme[4], QStringLiteral("0,00"));
+    QCOMPARE(frame->Summe(kaAusgaben), QStringLiteral("0,00"));
   }
 
   void copyAndPasteOntoTheEntryRow()
@@ -230,16 +227,12 @@ private slots:
     TTestBook other;
     other.Kategorie("KT000001", "", 4, "Auto");
     other.Kategorie("KT000002", "", 4, "Bahn");
-    frame->FSQLConnection = &other.Db;
-    frame->LadeBuchungsListen();
-    frame->LadeBuchungen();
+    frame->Load(other.Db);
     frame->Timer1Timer();
     // Its category positions would name another category there; the copy is gone.
     QVERIFY(!Press(ed()->Button_Buchung_Paste));
     QVERIFY(!ed()->FChangeDaten);
-    frame->FSQLConnection = &book->Db;
-    frame->LadeBuchungsListen();
-    frame->LadeBuchungen();
+    frame->Load(book->Db);
   }
 
   void changeQuestionBeforeMoving_data()
@@ -519,8 +512,8 @@ private slots:
     a->Edit_Suche->setText(QStringLiteral("m_ete"));
     a->SucheAnwenden();
     QCOMPARE(model()->BuchungCount(), 1);
-    QCOMPARE(frame->FBuchungsSumme[4], QStringLiteral("800"));
-    QCOMPARE(frame->FBuchungsSumme[1], QStringLiteral("0,00"));
+    QCOMPARE(frame->Summe(kaAusgaben), QStringLiteral("800"));
+    QCOMPARE(frame->Summe(kaAktiva), QStringLiteral("0,00"));
     // Another filter change serves a pending search at once.
     QTest::keyClicks(a->Edit_Suche, QStringLiteral("x"));
     a->ComboBox_Suche->setCurrentIndex(1);

@@ -72,9 +72,8 @@ class TestView : public QObject {
     TView()
     {
       FillBook(Book);
-      Frame.FSQLConnection = &Book.Db;
       Frame.resize(1000, 700);
-      Frame.SetKategorieArt(kaAktiva);
+      Frame.Load(Book.Db);
     }
   };
 

@@ -98,9 +98,8 @@ class TestViewMedia : public QObject {
     {
       Book.Kategorie("KT000001", "", 1, "Immobilien");
       Book.Kategorie("KT000002", "", 1, "Konten");
-      Frame.FSQLConnection = &Book.Db;
       Frame.resize(1000, 700);
-      Frame.SetKategorieArt(kaAktiva);
+      Frame.Load(Book.Db);
       Frame.WaehleKategorie("KT000001");
     }
   };

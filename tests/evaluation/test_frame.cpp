@@ -73,15 +73,17 @@ struct TSetup {
   TProgramValues Values;
   explicit TSetup(int mode = 1) : Values(StartValues(mode)) { FillBook(b); }
   // The view as the main window makes it: created, given the book, loaded.
-  void Open(TFrame_Auswertung &f, bool shown = false)
+  // False when the shown view never appeared; the caller's QVERIFY then ends the test.
+  [[nodiscard]] bool Open(TFrame_Auswertung &f, bool shown = false)
   {
-    f.FSQLConnection = &b.Db;
     if (shown) {
       f.resize(900, 600);
       f.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&f));
+      if (!QTest::qWaitForWindowExposed(&f))
+        return false;
     }
-    f.LadeAuswertung();
+    f.Load(b.Db);
+    return true;
   }
 };
 
@@ -142,7 +144,7 @@ private slots:
     QFETCH(QString, foot);
     TSetup s;
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f);
+    QVERIFY(s.Open(f));
     QCOMPARE(f.FChartMode, 1);  // the first visit draws the totals of all kinds
     f.TreeView_Charts->setCurrentIndex(Node(f, group, node));
     QCOMPARE(f.FChartMode, mode);
@@ -173,7 +175,7 @@ private slots:
     QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
     {
       TFrame_Auswertung f(nullptr, s.Values);
-      s.Open(f);
+      QVERIFY(s.Open(f));
       f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Kategorien")));
       QCOMPARE(f.FChartMode, -1);
       QCOMPARE(f.VCap_Chart->Caption(), QStringLiteral("Kategorien | Bitte Auswertung wählen"));
@@ -188,7 +190,7 @@ private slots:
     }
     QCOMPARE(s.Values.AuswertungEinstellungen.ChartMode, -1);
     TFrame_Auswertung again(nullptr, s.Values);
-    s.Open(again);
+    QVERIFY(s.Open(again));
     QVERIFY(!again.TreeView_Charts->currentIndex().isValid());
     QCOMPARE(again.VCap_Chart->Caption(), QStringLiteral("Auswertung"));
     QVERIFY(!again.TB_Chart_Copy->isEnabled());
@@ -200,7 +202,7 @@ private slots:
     TIniFile(s.Values.SettingsFile).WriteInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 650);
     {
       TFrame_Auswertung f(nullptr, s.Values);
-      s.Open(f, true);
+      QVERIFY(s.Open(f, true));
       QCOMPARE(f.Panel_Charts_Liste->width(), 200);  // out of range: 200
       TAuswertungZeitraumPanel *p = f.Panel_Ansicht_Zeitraum;
       QVERIFY(!p->Edit_Zeitraum_Vom->isEnabled());
@@ -239,7 +241,7 @@ private slots:
     QCOMPARE(TIniFile(s.Values.SettingsFile).ReadInteger(QStringLiteral("SPLITTER"), QStringLiteral("Charts"), 0), 320);
 
     TFrame_Auswertung again(nullptr, s.Values);
-    s.Open(again);
+    QVERIFY(s.Open(again));
     QCOMPARE(again.FChartMode, 9);
     QVERIFY(again.Panel_Ansicht_Zeitraum->CheckBox_Zeitraum->Checked());
     QCOMPARE(again.Panel_Ansicht_Zeitraum->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.05.2025"));
@@ -252,7 +254,7 @@ private slots:
   {
     TSetup s(8);
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f);
+    QVERIFY(s.Open(f));
     TAuswertungVerlaufPanel *p = f.Panel_Ansicht_Verlauf;
     QVERIFY(!p->Edit_Verlauf_Von->isEnabled());
     QVERIFY(f.Series2->MarksVisible());
@@ -294,7 +296,7 @@ private slots:
     QFETCH(QColor, second);
     TSetup s(mode);
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f, true);
+    QVERIFY(s.Open(f, true));
     // A click on the tree's empty space keeps the evaluation selected.
     QTest::mouseClick(f.TreeView_Charts->viewport(), Qt::LeftButton, {}, QPoint(20, f.TreeView_Charts->viewport()->height() - 5));
     QVERIFY(f.TreeView_Charts->selectionModel()->isSelected(f.ModeIndex(mode)));
@@ -329,7 +331,7 @@ private slots:
     s.b.Buchung(QStringLiteral("BU000005"), QStringLiteral("KT000001"), QStringLiteral("0001-01-01"), 1, QStringLiteral("alt"), QStringLiteral("5"));
     s.b.Buchung(QStringLiteral("BU000006"), QStringLiteral("KT000001"), QStringLiteral("9999-12-31"), 1, QStringLiteral("neu"), QStringLiteral("7"));
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f, true);
+    QVERIFY(s.Open(f, true));
     QCOMPARE(f.FChartMode, 8);
     for (const TKSWChartSeries *line : {f.Series2, f.Series3}) {
       QStringList years, breaks;
@@ -358,7 +360,7 @@ private slots:
     TSetup s;
     TMsgRecorder &msgs = s.msgs;
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f);
+    QVERIFY(s.Open(f));
     QVERIFY(f.TB_Chart_Copy->isEnabled());
     s.b.Db.Exec(QStringLiteral("ALTER TABLE tab_buchungen RENAME TO tab_weg"));
     f.TreeView_Charts->setCurrentIndex(Node(f, QStringLiteral("Kategorien"), QStringLiteral("Aktiva")));
@@ -380,7 +382,7 @@ private slots:
   {
     TSetup s;
     TFrame_Auswertung f(nullptr, s.Values);
-    s.Open(f);
+    QVERIFY(s.Open(f));
     QVERIFY(f.TB_Chart_Copy->isEnabled());
     // A failed open leaves the view without a book.
     s.b.Db.Close();

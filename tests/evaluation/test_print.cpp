@@ -46,8 +46,7 @@ private slots:
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000002"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("1234.5"));
     TFrame_Auswertung f(nullptr, values);
     f.resize(900, 600);
-    f.FSQLConnection = &b.Db;
-    f.LadeAuswertung();
+    f.Load(b.Db);
     QVERIFY(f.TB_Chart_Print->isEnabled());
 
     QString title;
@@ -98,8 +97,7 @@ private slots:
     b.Buchung(QStringLiteral("BU000001"), QStringLiteral("KT000001"), QStringLiteral("2025-03-01"), 1, QStringLiteral("a"), QStringLiteral("10"));
     TFrame_Auswertung f(nullptr, values);
     f.resize(900, 600);
-    f.FSQLConnection = &b.Db;
-    f.LadeAuswertung();
+    f.Load(b.Db);
     AnswerPrinterDialog(true);
     f.SendKey(fkPrint);
     QCOMPARE(msgs.Messages.size(), 1);

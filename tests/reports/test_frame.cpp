@@ -63,8 +63,7 @@ private slots:
     FillBook(b);
     {
       TFrame_Berichte f(nullptr, values);
-      f.FSQLConnection = &b.Db;
-      f.LadeBericht();
+      f.Load(b.Db);
       QCOMPARE(f.Surface->Pages(), 1);
       QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Aktiva | Aktuelles Jahr"));
       // No printer: print stays off, the PDF command works.
@@ -103,8 +102,7 @@ private slots:
     TTestBook b;
     FillBook(b);
     TFrame_Berichte f(nullptr, values);
-    f.FSQLConnection = &b.Db;
-    f.LadeBericht();
+    f.Load(b.Db);
 
     TMsgRecorder msgs;
     TFileDialogAnswers files;
@@ -141,8 +139,7 @@ private slots:
     TTestBook b;
     FillBook(b);
     TFrame_Berichte f(nullptr, values);
-    f.FSQLConnection = &b.Db;
-    f.LadeBericht();
+    f.Load(b.Db);
     QVERIFY(f.TB_Bericht_Save->isEnabled());
     QVERIFY(f.TB_Bericht_Print->isEnabled());
 
@@ -191,7 +188,6 @@ private slots:
     b.Buchung(QStringLiteral("BU000900"), QStringLiteral("KT000900"), QStringLiteral("2025-03-01"), 4,
               QStringLiteral("b"), QStringLiteral("700"));
     TFrame_Berichte f(nullptr, values);
-    f.FSQLConnection = &b.Db;
     bool changed = false;
     connect(f.Surface, &TPageSurface::Changed, &f, [&] {
       if (f.Surface->IsBusy() && f.Surface->Document().Count() == 2 && !changed) {
@@ -199,7 +195,7 @@ private slots:
         f.Panel_Optionen->ComboBox_Buchungsart->setCurrentIndex(3);
       }
     });
-    f.LadeBericht();
+    f.Load(b.Db);
     QVERIFY(changed);
     QTRY_COMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Ausgaben | Aktuelles Jahr"));
     QTRY_COMPARE(f.Surface->Pages(), 1);
