@@ -24,11 +24,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <optional>
 
 Q_DECLARE_METATYPE(TFrameKeyTyp)
+
+namespace {
+// Started by hand on the plain offscreen platform, the program has one screen of 800 by 800, narrower
+// than the window's minimum width, and a stored window is bounded to it. It gets the screen ctest gives
+// it instead, one of an ordinary desktop's size, so each function passes however it is started.
+void UseDesktopSizedScreen()
+{
+  if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+    return;
+  static QTemporaryDir dir;
+  QFile f(dir.filePath(QStringLiteral("screen.json")));
+  if (!f.open(QIODevice::WriteOnly))
+    return;
+  f.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
+  f.close();
+  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + f.fileName().toUtf8());
+}
+Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
+}  // namespace
 
 // Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
 class TRejectModals {
