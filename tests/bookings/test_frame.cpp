@@ -1,4 +1,5 @@
-#include "BookingsFixture.h"
+#include "TestBook.h"
+#include "TestClock.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // Saves a picture of the widget when TALLIVO_SHOTS names a folder (for looking at the view).

@@ -1,6 +1,7 @@
 // The reports view driven offscreen: build from a book, options kept for the run, the PDF command.
 
-#include "../bookings/BookingsFixture.h"
+#include "TestBook.h"
+#include "TestClock.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
 #include "KSW_PageSurface.h"
