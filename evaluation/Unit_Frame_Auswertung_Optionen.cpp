@@ -5,6 +5,7 @@
 #include "VistaQuadCheckBox.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
 {
