@@ -2,8 +2,8 @@
 
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
+#include "KSWPeriodPanel.h"
 #include "KSWSnapLine.h"
-#include "Unit_Frame_Buchungen_Zeitraum.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,7 +34,7 @@ TBuchungenAnsicht::TBuchungenAnsicht(QWidget *parent) : QFrame(parent)
   auto *v = new QVBoxLayout(content);
   v->setContentsMargins(8, 8, 8, 8);
   v->setSpacing(4);
-  Zeitraum = new TBuchungenZeitraum(content);
+  Zeitraum = new TKSWPeriodPanel(pcList, QStringLiteral("Ansicht:"), caRIGHT, content);
   v->addWidget(Zeitraum);
   v->addSpacing(10);
   Label1 = new QLabel(QStringLiteral("Filter Buchungsarten:"), content);
@@ -73,7 +73,7 @@ TBuchungenAnsicht::TBuchungenAnsicht(QWidget *parent) : QFrame(parent)
   h->addWidget(SnapLine_Ansicht);
   h->addWidget(content, 1);
 
-  connect(Zeitraum, &TBuchungenZeitraum::Geaendert, this, &TBuchungenAnsicht::Changed);
+  connect(Zeitraum, &TKSWPeriodPanel::Geaendert, this, &TBuchungenAnsicht::Changed);
   connect(ComboBox_Ansicht_Buchungsart, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBuchungenAnsicht::Changed);
   // Typing reloads once it pauses, so fast typing in a long list does not reload per letter.

@@ -9,9 +9,9 @@
 
 class QLabel;
 class QToolButton;
-class TBuchungenZeitraum;
 class TKSWDsgComboBox;
 class TKSWDsgLabeledEdit;
+class TKSWPeriodPanel;
 class TKSWSnapLine;
 
 class TBuchungenAnsicht : public QFrame {
@@ -32,7 +32,7 @@ public:
   void SucheAnwenden();
 
   TKSWSnapLine *SnapLine_Ansicht;
-  TBuchungenZeitraum *Zeitraum;
+  TKSWPeriodPanel *Zeitraum;
   QLabel *Label1;
   TKSWDsgComboBox *ComboBox_Ansicht_Buchungsart;
   TKSWDsgLabeledEdit *Edit_Suche;

@@ -1,11 +1,11 @@
 #include "Unit_Frame_Auswertung_Optionen.h"
 
-#include "KSWDatePickerEdit.h"
-#include "KSWDateRangeEdits.h"
 #include "KSWDsgEdit.h"
+#include "Unit_Func_Zeitraum.h"
 #include "VistaQuadCheckBox.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
@@ -13,71 +13,37 @@
 namespace {
 const int PanelHeight = 105;
 
-QGridLayout *PanelGrid(QWidget *panel)
+void FitPanel(QWidget *panel, QGridLayout *grid)
 {
   panel->setFixedHeight(PanelHeight);
-  auto *grid = new QGridLayout(panel);
   grid->setContentsMargins(8, 8, 8, 8);
   grid->setVerticalSpacing(6);
   grid->setColumnStretch(1, 1);
-  return grid;
 }
 }  // namespace
 
-TAuswertungZeitraumPanel::TAuswertungZeitraumPanel(QWidget *parent) : QWidget(parent)
+TAuswertungZeitraumPanel::TAuswertungZeitraumPanel(QWidget *parent)
+  : TKSWPeriodPanel(pcCheckBox, QStringLiteral("Zeitraum der Auswertung"), caLEFT, parent)
 {
   setObjectName(QStringLiteral("Panel_Ansicht_Zeitraum"));
-  QGridLayout *grid = PanelGrid(this);
-  CheckBox_Zeitraum = new TVistaQuadCheckBox(QStringLiteral("Zeitraum der Auswertung"), this);
-  Zeitraum_Felder = new TKSWDateRangeEdits(this, caLEFT);
-  Label_Zeitraum_Vom = Zeitraum_Felder->LabelVom;
-  Edit_Zeitraum_Vom = Zeitraum_Felder->EditVom;
-  Label_Zeitraum_Bis = Zeitraum_Felder->LabelBis;
-  Edit_Zeitraum_Bis = Zeitraum_Felder->EditBis;
-  grid->addWidget(CheckBox_Zeitraum, 0, 0, 1, 2);
-  grid->addWidget(Label_Zeitraum_Vom, 1, 0);
-  grid->addWidget(Edit_Zeitraum_Vom, 1, 1);
-  grid->addWidget(Label_Zeitraum_Bis, 2, 0);
-  grid->addWidget(Edit_Zeitraum_Bis, 2, 1);
-  connect(CheckBox_Zeitraum, &TVistaQuadCheckBox::clicked, this, &TAuswertungZeitraumPanel::CheckBox_ZeitraumClick);
-  connect(Zeitraum_Felder, &TKSWDateRangeEdits::Geaendert, this, [this] {
-    if (!Locked)
-      emit Geaendert();
-  });
-  UpdateEnabled();
+  FitPanel(this, Grid());
 }
 
 TAuswertungZeitraum TAuswertungZeitraumPanel::Zeitraum() const
 {
-  return {CheckBox_Zeitraum->Checked(), Edit_Zeitraum_Vom->Text(), Edit_Zeitraum_Bis->Text()};
+  return {NachDatum(), Von(), Bis()};
 }
 
 void TAuswertungZeitraumPanel::SetZeitraum(const TAuswertungZeitraum &z)
 {
-  const QScopedValueRollback<bool> lock(Locked, true);
-  CheckBox_Zeitraum->SetChecked(z.Aktiv);
-  Zeitraum_Felder->SetTexts(z.Von, z.Bis);
-  UpdateEnabled();
-}
-
-void TAuswertungZeitraumPanel::UpdateEnabled()
-{
-  const bool on = CheckBox_Zeitraum->Checked();
-  Edit_Zeitraum_Vom->setEnabled(on);
-  Edit_Zeitraum_Bis->setEnabled(on);
-}
-
-void TAuswertungZeitraumPanel::CheckBox_ZeitraumClick()
-{
-  UpdateEnabled();
-  if (!Locked)
-    emit Geaendert();
+  SetWerte(z.Aktiv ? ZeitraumNachDatum : 0, z.Von, z.Bis);
 }
 
 TAuswertungVerlaufPanel::TAuswertungVerlaufPanel(QWidget *parent) : QWidget(parent)
 {
   setObjectName(QStringLiteral("Panel_Ansicht_Verlauf"));
-  QGridLayout *grid = PanelGrid(this);
+  auto *grid = new QGridLayout(this);
+  FitPanel(this, grid);
   CheckBox_Verlauf_Zeitraum = new TVistaQuadCheckBox(QStringLiteral("Zeitraum des Verlaufs"), this);
   Label_Verlauf_Von = new QLabel(QStringLiteral("von"), this);
   Edit_Verlauf_Von = new TKSWDsgEdit(this);
@@ -116,7 +82,7 @@ TVerlaufOptionen TAuswertungVerlaufPanel::Optionen() const
 
 void TAuswertungVerlaufPanel::SetOptionen(const TVerlaufOptionen &o)
 {
-  const QScopedValueRollback<bool> lock(Locked, true);
+  const QScopedValueRollback<bool> filling(FFuellen, true);
   CheckBox_Verlauf_Zeitraum->SetChecked(o.Aktiv);
   Edit_Verlauf_Von->SetText(o.Von);
   Edit_Verlauf_Bis->SetText(o.Bis);
@@ -143,19 +109,19 @@ void TAuswertungVerlaufPanel::UpdateEnabled()
 void TAuswertungVerlaufPanel::CheckBox_Verlauf_ZeitraumClick()
 {
   UpdateEnabled();
-  if (!Locked)
+  if (!FFuellen)
     emit Geaendert();
 }
 
 void TAuswertungVerlaufPanel::Edit_VerlaufChange()
 {
-  if (Locked)
+  if (FFuellen)
     return;
   QString bis = Edit_Verlauf_Bis->Text();
   if (!JahrKorrektur(Edit_Verlauf_Von->Text(), bis))
     return;
   if (bis != Edit_Verlauf_Bis->Text()) {
-    const QScopedValueRollback<bool> lock(Locked, true);
+    const QScopedValueRollback<bool> filling(FFuellen, true);
     Edit_Verlauf_Bis->SetText(bis);
   }
   emit Geaendert();

@@ -1,40 +1,25 @@
 #pragma once
 // The option panels under the evaluation tree: the period of the pies and the years of the history.
-// Each reports when the shown evaluation is to be drawn again; while Locked (the view fills them)
-// they only set their enabled states.
+// Each reports when the shown evaluation is to be drawn again; while the view fills them they only
+// set their enabled states.
 
+#include "KSWPeriodPanel.h"
 #include "Unit_Auswertung_Daten.h"
 #include "Unit_Auswertung_Verlauf.h"
 
 #include <QWidget>
 
 class QLabel;
-class TKSWDatePickerEdit;
-class TKSWDateRangeEdits;
 class TKSWDsgEdit;
 class TVistaQuadCheckBox;
 
-class TAuswertungZeitraumPanel : public QWidget {
+// The views' period panel with a check box, in the size of the panels under the tree.
+class TAuswertungZeitraumPanel : public TKSWPeriodPanel {
   Q_OBJECT
 public:
   explicit TAuswertungZeitraumPanel(QWidget *parent = nullptr);
   TAuswertungZeitraum Zeitraum() const;
   void SetZeitraum(const TAuswertungZeitraum &z);
-  bool Locked = false;
-
-  TVistaQuadCheckBox *CheckBox_Zeitraum;
-  TKSWDateRangeEdits *Zeitraum_Felder;
-  QLabel *Label_Zeitraum_Vom;
-  TKSWDatePickerEdit *Edit_Zeitraum_Vom;
-  QLabel *Label_Zeitraum_Bis;
-  TKSWDatePickerEdit *Edit_Zeitraum_Bis;
-
-signals:
-  void Geaendert();
-
-private:
-  void CheckBox_ZeitraumClick();
-  void UpdateEnabled();
 };
 
 class TAuswertungVerlaufPanel : public QWidget {
@@ -45,7 +30,6 @@ public:
   void SetOptionen(const TVerlaufOptionen &o);
   bool Werte() const;
   void SetWerte(bool on);
-  bool Locked = false;
 
   TVistaQuadCheckBox *CheckBox_Verlauf_Zeitraum;
   QLabel *Label_Verlauf_Von;
@@ -63,4 +47,6 @@ private:
   void CheckBox_Verlauf_ZeitraumClick();
   void Edit_VerlaufChange();
   void UpdateEnabled();
+  // True while the program fills the controls: their change signals neither correct nor report.
+  bool FFuellen = false;
 };

@@ -1,8 +1,7 @@
 #include "Unit_Frame_Berichte_Optionen.h"
 
-#include "KSWDatePickerEdit.h"
-#include "KSWDateRangeEdits.h"
 #include "KSWDsgComboBox.h"
+#include "KSWPeriodPanel.h"
 #include "KSWSnapLine.h"
 #include "Unit_Bericht_Daten.h"
 #include "Unit_Func_Zeitraum.h"
@@ -12,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
 {
@@ -37,25 +37,12 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
   ComboBox_Buchungsart = new TKSWDsgComboBox(content);
   for (TKategorieArt art : KategorieArten)
     ComboBox_Buchungsart->addItem(KategorieArtName(art));
-  Label_Zeitraum = new QLabel(QStringLiteral("Zeitraum:"), content);
-  ComboBox_Zeitraum = new TKSWDsgComboBox(content);
-  ComboBox_Zeitraum->addItems(ZeitraumNamen());
-  Zeitraum_Felder = new TKSWDateRangeEdits(content, caRIGHT);
-  Label_Zeitraum_Vom = Zeitraum_Felder->LabelVom;
-  Edit_Zeitraum_Vom = Zeitraum_Felder->EditVom;
-  Label_Zeitraum_Bis = Zeitraum_Felder->LabelBis;
-  Edit_Zeitraum_Bis = Zeitraum_Felder->EditBis;
-  grid->addWidget(Label_Buchungsart, 0, 0, 1, 2);
-  grid->addWidget(ComboBox_Buchungsart, 1, 0, 1, 2);
+  Zeitraum = new TKSWPeriodPanel(pcList, QStringLiteral("Zeitraum:"), caRIGHT, content);
+  grid->addWidget(Label_Buchungsart, 0, 0);
+  grid->addWidget(ComboBox_Buchungsart, 1, 0);
   grid->setRowMinimumHeight(2, 10);
-  grid->addWidget(Label_Zeitraum, 3, 0, 1, 2);
-  grid->addWidget(ComboBox_Zeitraum, 4, 0, 1, 2);
-  grid->addWidget(Label_Zeitraum_Vom, 5, 0);
-  grid->addWidget(Edit_Zeitraum_Vom, 5, 1);
-  grid->addWidget(Label_Zeitraum_Bis, 6, 0);
-  grid->addWidget(Edit_Zeitraum_Bis, 6, 1);
-  grid->setColumnStretch(1, 1);
-  grid->setRowStretch(7, 1);
+  grid->addWidget(Zeitraum, 3, 0);
+  grid->setRowStretch(4, 1);
 
   auto *h = new QHBoxLayout(this);
   h->setContentsMargins(0, 0, 0, 0);
@@ -65,22 +52,16 @@ TBerichteOptionen::TBerichteOptionen(QWidget *parent) : QFrame(parent)
 
   connect(ComboBox_Buchungsart, qOverload<int>(&QComboBox::currentIndexChanged), this,
           &TBerichteOptionen::ComboBox_BuchungsartChange);
-  connect(ComboBox_Zeitraum, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          &TBerichteOptionen::ComboBox_ZeitraumChange);
-  connect(Zeitraum_Felder, &TKSWDateRangeEdits::Geaendert, this, [this] {
-    if (!FFuellen)
-      emit Geaendert();
-  });
-  UpdateEnabled();
+  connect(Zeitraum, &TKSWPeriodPanel::Geaendert, this, &TBerichteOptionen::Geaendert);
 }
 
 TBerichtAuswahl TBerichteOptionen::Auswahl() const
 {
   TBerichtAuswahl a;
   a.Buchungsart = ComboBox_Buchungsart->currentIndex();
-  a.Zeitraum = ComboBox_Zeitraum->currentIndex();
-  a.Von = Edit_Zeitraum_Vom->Text();
-  a.Bis = Edit_Zeitraum_Bis->Text();
+  a.Zeitraum = Zeitraum->Index();
+  a.Von = Zeitraum->Von();
+  a.Bis = Zeitraum->Bis();
   return a;
 }
 
@@ -93,25 +74,11 @@ void TBerichteOptionen::SetAuswahl(const TBerichtAuswahl &a)
 {
   const QScopedValueRollback<bool> filling(FFuellen, true);
   ComboBox_Buchungsart->setCurrentIndex(std::clamp(a.Buchungsart, 0, 3));
-  ComboBox_Zeitraum->setCurrentIndex(std::clamp(a.Zeitraum, 0, ZeitraumNachDatum));
-  Zeitraum_Felder->SetTexts(a.Von, a.Bis);
-  UpdateEnabled();
-}
-
-void TBerichteOptionen::UpdateEnabled()
-{
-  Zeitraum_Felder->SetEnabled(ComboBox_Zeitraum->currentIndex() == ZeitraumNachDatum);
+  Zeitraum->SetWerte(std::clamp(a.Zeitraum, 0, ZeitraumNachDatum), a.Von, a.Bis);
 }
 
 void TBerichteOptionen::ComboBox_BuchungsartChange()
 {
-  if (!FFuellen)
-    emit Geaendert();
-}
-
-void TBerichteOptionen::ComboBox_ZeitraumChange()
-{
-  UpdateEnabled();
   if (!FFuellen)
     emit Geaendert();
 }

@@ -5,9 +5,8 @@
 #include <QFrame>
 
 class QLabel;
-class TKSWDatePickerEdit;
-class TKSWDateRangeEdits;
 class TKSWDsgComboBox;
+class TKSWPeriodPanel;
 class TKSWSnapLine;
 struct TBerichtAuswahl;
 
@@ -25,21 +24,13 @@ public:
   TKSWSnapLine *SnapLine_Optionen;
   QLabel *Label_Buchungsart;
   TKSWDsgComboBox *ComboBox_Buchungsart;
-  QLabel *Label_Zeitraum;
-  TKSWDsgComboBox *ComboBox_Zeitraum;
-  TKSWDateRangeEdits *Zeitraum_Felder;
-  QLabel *Label_Zeitraum_Vom;
-  TKSWDatePickerEdit *Edit_Zeitraum_Vom;
-  QLabel *Label_Zeitraum_Bis;
-  TKSWDatePickerEdit *Edit_Zeitraum_Bis;
+  TKSWPeriodPanel *Zeitraum;
 
 signals:
   void Geaendert();
 
 private:
   void ComboBox_BuchungsartChange();
-  void ComboBox_ZeitraumChange();
-  void UpdateEnabled();
-  // True while the controls are filled (the view's IsCreateBericht).
+  // True while the program fills the controls (the view's IsCreateBericht).
   bool FFuellen = false;
 };

@@ -1,4 +1,4 @@
-#include "BookingsFixture.h"
+#include "TestBook.h"
 #include "KSWDsgListBox.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Liste.h"

@@ -1,4 +1,4 @@
-#include "BookingsFixture.h"
+#include "TestBook.h"
 #include "Unit_Buchungen_Editor.h"
 #include "Unit_Buchungen_Liste.h"
 

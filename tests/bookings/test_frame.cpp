@@ -1,7 +1,9 @@
-#include "BookingsFixture.h"
+#include "TestBook.h"
+#include "TestClock.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
+#include "KSWPeriodPanel.h"
 #include "KSWSnapLine.h"
 #include "KSW_Chart.h"
 #include "TestSupport.h"
@@ -10,7 +12,6 @@
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Buchungen_Ansicht.h"
 #include "Unit_Frame_Buchungen_Chart.h"
-#include "Unit_Frame_Buchungen_Zeitraum.h"
 #include "Unit_IniFile.h"
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // Saves a picture of the widget when TALLIVO_SHOTS names a folder (for looking at the view).
@@ -528,7 +530,7 @@ private slots:
 
   void periodByDatesCorrectsAndReloads()
   {
-    TBuchungenZeitraum *z = frame->Panel_Ansicht->Zeitraum;
+    TKSWPeriodPanel *z = frame->Panel_Ansicht->Zeitraum;
     auto type = [](TKSWDatePickerEdit *e, const QString &digits) {
       e->setFocus();
       e->home(false);
@@ -538,7 +540,7 @@ private slots:
     z->Edit_Zeitraum_Vom->SetText(QStringLiteral("15.01.2024"));
     z->Edit_Zeitraum_Bis->SetText(QStringLiteral("15.01.2024"));
     QVERIFY(!z->Edit_Zeitraum_Vom->isEnabled());
-    z->ComboBox_Ansicht->setCurrentIndex(5);
+    z->ComboBox_Zeitraum->setCurrentIndex(5);
     QVERIFY(z->Edit_Zeitraum_Vom->isEnabled());
     QCOMPARE(model()->BuchungCount(), 0);
     type(z->Edit_Zeitraum_Vom, QStringLiteral("01022024"));
@@ -550,14 +552,14 @@ private slots:
     QCOMPARE(model()->BuchungCount(), 1);
     type(z->Edit_Zeitraum_Bis, QStringLiteral("31032024"));
     QCOMPARE(model()->BuchungCount(), 2);
-    z->ComboBox_Ansicht->setCurrentIndex(0);
+    z->ComboBox_Zeitraum->setCurrentIndex(0);
     QCOMPARE(model()->BuchungCount(), 3);
     QCOMPARE(z->Bis(), QStringLiteral("31.03.2024"));
   }
 
   void typingOverADateGivesTheDateTyped()
   {
-    TBuchungenZeitraum *z = frame->Panel_Ansicht->Zeitraum;
+    TKSWPeriodPanel *z = frame->Panel_Ansicht->Zeitraum;
     z->SetWerte(5, QStringLiteral("10.01.2026"), QStringLiteral("20.01.2026"));
     frame->LadeBuchungen();
     QSignalSpy reloads(frame->Panel_Ansicht, &TBuchungenAnsicht::FilterGeaendert);
@@ -579,7 +581,7 @@ private slots:
   void tabLeavesTheGrid()
   {
     TBuchungenAnsicht *a = frame->Panel_Ansicht;
-    TBuchungenZeitraum *z = a->Zeitraum;
+    TKSWPeriodPanel *z = a->Zeitraum;
     z->SetWerte(5, QStringLiteral("01.01.2024"), QStringLiteral("31.12.2024"));
     Click(0);
     QVERIFY(grid()->hasFocus());
@@ -588,7 +590,7 @@ private slots:
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       seen << QApplication::focusWidget();
     }
-    const QList<QWidget *> expected = {z->ComboBox_Ansicht, z->Edit_Zeitraum_Vom, z->Edit_Zeitraum_Bis,
+    const QList<QWidget *> expected = {z->ComboBox_Zeitraum, z->Edit_Zeitraum_Vom, z->Edit_Zeitraum_Bis,
                                        a->ComboBox_Ansicht_Buchungsart, a->Edit_Suche};
     QCOMPARE(seen, expected);
     QCOMPARE(grid()->CurrentRow(), 0);

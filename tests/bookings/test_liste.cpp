@@ -1,10 +1,11 @@
-#include "BookingsFixture.h"
+#include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_Buchungen_Model.h"
 #include "Unit_Database.h"
 #include "Unit_Func_CSV.h"
 
 #include <QtTest>
+#include <memory>
 
 namespace {
 QStringList IDs(TBuchungenModel &m)

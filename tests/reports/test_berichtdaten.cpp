@@ -1,6 +1,6 @@
 // The asset report's rows, total and header texts on a small book.
 
-#include "../bookings/BookingsFixture.h"
+#include "TestBook.h"
 #include "TestSupport.h"
 #include "Unit_Bericht_Daten.h"
 #include "Unit_Func_Format.h"

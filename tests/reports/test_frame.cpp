@@ -1,8 +1,10 @@
 // The reports view driven offscreen: build from a book, options kept for the run, the PDF command.
 
-#include "../bookings/BookingsFixture.h"
+#include "TestBook.h"
+#include "TestClock.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
+#include "KSWPeriodPanel.h"
 #include "KSW_PageSurface.h"
 #include "TestPrinters.h"
 #include "TestSupport.h"
@@ -69,19 +71,19 @@ private slots:
       // No printer: print stays off, the PDF command works.
       QVERIFY(!f.TB_Bericht_Print->isEnabled());
       QVERIFY(f.TB_Bericht_Save->isEnabled());
-      QVERIFY(!f.Panel_Optionen->Edit_Zeitraum_Vom->isEnabled());
-      QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Vom->PickerEditStyle(), pesFlat);
+      QVERIFY(!f.Panel_Optionen->Zeitraum->Edit_Zeitraum_Vom->isEnabled());
+      QCOMPARE(f.Panel_Optionen->Zeitraum->Edit_Zeitraum_Vom->PickerEditStyle(), pesFlat);
 
       f.Panel_Optionen->ComboBox_Buchungsart->setCurrentIndex(3);
       QCOMPARE(f.VCap_Berichte->Caption(), QStringLiteral("Ausgaben | Aktuelles Jahr"));
-      f.Panel_Optionen->ComboBox_Zeitraum->setCurrentIndex(5);
-      QVERIFY(f.Panel_Optionen->Edit_Zeitraum_Vom->isEnabled());
+      f.Panel_Optionen->Zeitraum->ComboBox_Zeitraum->setCurrentIndex(5);
+      QVERIFY(f.Panel_Optionen->Zeitraum->Edit_Zeitraum_Vom->isEnabled());
       // "vom" after "bis": "bis" becomes one month after "vom".
-      TKSWDatePickerEdit *vom = f.Panel_Optionen->Edit_Zeitraum_Vom;
+      TKSWDatePickerEdit *vom = f.Panel_Optionen->Zeitraum->Edit_Zeitraum_Vom;
       vom->home(false);
       QTest::keyClicks(vom, QStringLiteral("15022026"));
       vom->FinishTyping();  // the pause after the last key
-      QCOMPARE(f.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
+      QCOMPARE(f.Panel_Optionen->Zeitraum->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
     }
     QCOMPARE(values.BerichtEinstellungen.Buchungsart, 3);
     QCOMPARE(values.BerichtEinstellungen.Zeitraum, 5);
@@ -90,8 +92,8 @@ private slots:
 
     TFrame_Berichte again(nullptr, values);
     QCOMPARE(again.Panel_Optionen->ComboBox_Buchungsart->currentIndex(), 3);
-    QCOMPARE(again.Panel_Optionen->ComboBox_Zeitraum->currentIndex(), 5);
-    QCOMPARE(again.Panel_Optionen->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
+    QCOMPARE(again.Panel_Optionen->Zeitraum->ComboBox_Zeitraum->currentIndex(), 5);
+    QCOMPARE(again.Panel_Optionen->Zeitraum->Edit_Zeitraum_Bis->Text(), QStringLiteral("15.03.2026"));
   }
 
   void savesPdfAndAsksBeforeReplacing()

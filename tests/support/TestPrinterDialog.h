@@ -1,6 +1,6 @@
 #pragma once
-// Answers the program's printer choice from a test. Header only: only tests that link the bookings
-// library, which owns the dialog, include it.
+// Answers the program's printer choice from a test. Header only, for tests that link the controls
+// library, where the dialog lives beside the combo box it shows.
 
 #include "KSWDsgComboBox.h"
 #include "Unit_DLG_Printer.h"
