@@ -1,6 +1,6 @@
 #include "Unit_DLG_Einstellungen.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgComboBox.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
@@ -13,8 +13,7 @@ TDLG_Einstellungen::TDLG_Einstellungen(QWidget *AOwner, const QString &waehrung)
   : QDialog(AOwner), FWaehrung(waehrung)
 {
   setWindowTitle(QStringLiteral("Einstellungen"));
-  setFixedSize(385, 194);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(385, 194));
   Label_Waehrung = new QLabel(QStringLiteral("Währungseinheit:"), this);
   Label_Waehrung->setGeometry(24, 30, 200, 20);
   ComboBox_Waehrung = new TKSWDsgComboBox(this);

@@ -1,6 +1,6 @@
 #include "Unit_DLG_Info.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWLinkLabel.h"
 #include "KSWMailLabel.h"
 #include "KSWUrlLabel.h"
@@ -15,10 +15,9 @@
 #include <QPushButton>
 #include <QUrl>
 
-TDLG_Info::TDLG_Info(QWidget *AOwner) : QDialog(AOwner, Qt::Dialog | Qt::FramelessWindowHint)
+TDLG_Info::TDLG_Info(QWidget *AOwner) : QDialog(AOwner)
 {
-  setFixedSize(600, 400);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(600, 400), TDialogFrame::Frameless);
   auto label = [this](const QString &text, int x, int y, int w, int h) {
     auto *l = new QLabel(text, this);
     l->setGeometry(x, y, w, h);

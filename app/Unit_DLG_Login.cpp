@@ -1,6 +1,6 @@
 #include "Unit_DLG_Login.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
@@ -13,11 +13,10 @@
 #include <QPushButton>
 
 TDLG_Login::TDLG_Login(QWidget *AOwner, Database *aSQLConnection)
-  : QDialog(AOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), FSQLConnection(aSQLConnection)
+  : QDialog(AOwner), FSQLConnection(aSQLConnection)
 {
   setWindowTitle(QStringLiteral("Tallivo"));
-  setFixedSize(401, 273);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(401, 273), TDialogFrame::NoClose);
   Panel_Titel = new TDialogTitle(QStringLiteral("Passwortgeschütztes Vermögensbuch"), this);
   Panel_Titel->setGeometry(0, 0, 401, 57);
   Label1 = new QLabel(QStringLiteral("Bitte geben Sie das Passwort ein, um die Datenbank zu öffnen."), this);

@@ -1,6 +1,6 @@
 #include "Unit_DLG_Logindaten.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_BusyCursor.h"
 #include "Unit_CommandGuard.h"
@@ -17,8 +17,7 @@ TDLG_Logindaten::TDLG_Logindaten(QWidget *AOwner, Database *aSQLConnection)
   : QDialog(AOwner), FSQLConnection(aSQLConnection)
 {
   setWindowTitle(QStringLiteral("Passwortschutz"));
-  setFixedSize(401, 305);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(401, 305));
   Panel_Titel = new TDialogTitle(QStringLiteral("Passwortschutz einrichten"), this);
   Panel_Titel->setGeometry(0, 0, 401, 57);
   Edit_Passwort = new TKSWDsgLabeledEdit(this);

@@ -1,6 +1,6 @@
 #include "Unit_DLG_UpdateCheck.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgMemo.h"
 #include "KSW_Shell.h"
 #include "KSW_Signals.h"
@@ -22,8 +22,7 @@ const QString NoConnection = QStringLiteral("Für den Update-Check ist eine Inte
 TDLG_UpdateCheck::TDLG_UpdateCheck(QWidget *AOwner, bool &AUpdateOK, bool &ADisconnectQuery) : QDialog(AOwner)
 {
   setWindowTitle(QStringLiteral("Update-Check"));
-  setFixedSize(457, 425);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(457, 425));
   Panel_Titel = new TDialogTitle(QStringLiteral("Auf neue Version prüfen"), this);
   Panel_Titel->setGeometry(0, 0, 457, 57);
   Label_AppVersion = new QLabel(QStringLiteral("Installierte Version: ") + AppVersionText(), this);

@@ -1,13 +1,15 @@
 #include "Unit_MessageWait.h"
 
+#include "KSW_DialogShell.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
 TForm_MessageWait::TForm_MessageWait(QWidget *AOwner, const QString &aCaption, const QString &aMessage)
-  : QWidget(AOwner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+  : QWidget(AOwner)
 {
-  setFixedSize(450, 150);
+  SetupFixedDialog(this, QSize(450, 150), TDialogFrame::Notice);
   setAttribute(Qt::WA_ShowWithoutActivating);
   setStyleSheet(QStringLiteral("TForm_MessageWait { background: #FFFFFF; border: 1px solid #7EA2CE; }"));
   auto *layout = new QVBoxLayout(this);

@@ -1,6 +1,6 @@
 #include "Unit_DLG_Liste.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Listen.h"
 #include "Unit_Func_Msg.h"
@@ -37,12 +37,7 @@ TDLG_Liste::TDLG_Liste(QWidget *AOwner, const QString &aCaption, Database *aSQLC
   : QDialog(AOwner), FSQLConnection(aSQLConnection), FArt(aArt)
 {
   setWindowTitle(aCaption.isEmpty() ? QStringLiteral("Liste bearbeiten...") : aCaption);
-  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-  setFixedSize(465, 473);
-  CenterOnScreen(this);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSize(10);
-  setFont(arial);
+  SetupFixedDialog(this, QSize(465, 473));
 
   ListBox_Liste = new TKSWDsgListBox(this);
   ListBox_Liste->SetListStyle(dsFlat);

@@ -14,6 +14,7 @@
 #include "KSW_ThumbnailPreview.h"
 #include "Unit_Frame_Buchungen_Grid.h"
 #include "Unit_Buchungen_Model.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Func.h"
@@ -180,16 +181,17 @@ void TDLG_Preview::BuildLayout()
   main->addLayout(status);
 
   ConnectZoomButtons(ZoomButtons(), PrintPreview);
-  connect(tb_Print, &QAction::triggered, this, &TDLG_Preview::tb_PrintClick);
-  connect(tb_Save, &QAction::triggered, this, &TDLG_Preview::tb_SaveClick);
-  connect(tb_Help, &QAction::triggered, this, []() { ShowHelp(hkBuchungen); });
+  connect(tb_Print, &QAction::triggered, this, Guarded(this, &TDLG_Preview::tb_PrintClick));
+  connect(tb_Save, &QAction::triggered, this, Guarded(this, &TDLG_Preview::tb_SaveClick));
+  connect(tb_Help, &QAction::triggered, this, Guarded([]() { ShowHelp(hkBuchungen); }));
   connect(tb_Close, &QAction::triggered, this, &QDialog::reject);
 
-  connect(Surface, &TPageSurface::BeginDocument, this, &TDLG_Preview::PrintPreviewBeginDoc);
-  connect(Surface, &TPageSurface::EndDocument, this, &TDLG_Preview::PrintPreviewEndDoc);
-  connect(Surface, &TPageSurface::BeforePrint, this, &TDLG_Preview::PrintPreviewBeforePrint);
-  connect(Surface, &TPageSurface::AfterPrint, this, &TDLG_Preview::PrintPreviewAfterPrint);
-  connect(Surface, &TPageSurface::Changed, this, &TDLG_Preview::PrintPreviewChange);
+  // The surface signals while pages are built: nothing thrown in these may pass through the build.
+  connect(Surface, &TPageSurface::BeginDocument, this, Guarded(this, &TDLG_Preview::PrintPreviewBeginDoc));
+  connect(Surface, &TPageSurface::EndDocument, this, Guarded(this, &TDLG_Preview::PrintPreviewEndDoc));
+  connect(Surface, &TPageSurface::BeforePrint, this, Guarded(this, &TDLG_Preview::PrintPreviewBeforePrint));
+  connect(Surface, &TPageSurface::AfterPrint, this, Guarded(this, &TDLG_Preview::PrintPreviewAfterPrint));
+  connect(Surface, &TPageSurface::Changed, this, Guarded(this, &TDLG_Preview::PrintPreviewChange));
   tb_Print->setEnabled(false);
 }
 
@@ -245,7 +247,7 @@ void TDLG_Preview::done(int result)
 void TDLG_Preview::keyPressEvent(QKeyEvent *event)
 {
   if (event->key() == Qt::Key_F1) {
-    ShowHelp(hkBuchungen);
+    RunCommand([] { ShowHelp(hkBuchungen); });
     return;
   }
   QDialog::keyPressEvent(event);
@@ -356,18 +358,13 @@ void TDLG_Preview::tb_PrintClick()
   Surface->SetPrinter(printer);
   Surface->SetTitle(FTitle);
   Surface->SetDirectPrint(true);
+  // Any other failure of the build goes to the command's general error display.
+  const auto off = qScopeGuard([this] { Surface->SetDirectPrint(false); });
   try {
     Build();
   } catch (const TPrintError &e) {
-    Surface->SetDirectPrint(false);
     ShowError(QStringLiteral("Die Buchungen konnten nicht gedruckt werden.\n\n") + e.Message());
-    return;
-  } catch (const std::exception &e) {
-    Surface->SetDirectPrint(false);
-    ShowError(QString::fromUtf8(e.what()));
-    return;
   }
-  Surface->SetDirectPrint(false);
 }
 
 void TDLG_Preview::tb_SaveClick()

@@ -48,7 +48,7 @@ TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner, TProgramValues &values) : TV
   FChangeLocked = false;
   connect(&Timer1, &QTimer::timeout, this, &TFrame_Buchungen::Timer1Timer);
   Timer1.start(300);
-  connect(this, &TFrame_Buchungen::DruckenAngefordert, this, [this]() { ShowBuchungenPreview(this); });
+  connect(this, &TFrame_Buchungen::DruckenAngefordert, this, Guarded([this]() { ShowBuchungenPreview(this); }));
 }
 
 TFrame_Buchungen::~TFrame_Buchungen()

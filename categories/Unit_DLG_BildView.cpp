@@ -1,6 +1,6 @@
 #include "Unit_DLG_BildView.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgEdit.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Func_Msg.h"
@@ -27,13 +27,8 @@ TDLG_BildView::TDLG_BildView(QWidget *AOwner, Database *aSQLConnection, const QS
   : QDialog(AOwner), FSQLConnection(aSQLConnection), FBildID(aBildID), FBild(aBild)
 {
   setWindowTitle(QStringLiteral("Bildbetrachter"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(550, 600);
-  CenterOnScreen(this);
+  SetupFixedDialog(this, QSize(550, 600));
   Fill(this, QColor(160, 173, 188));
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  setFont(font);
 
   Image_Bild = new QLabel(this);
   Image_Bild->setGeometry(0, 0, 550, 520);

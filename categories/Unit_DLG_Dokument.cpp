@@ -1,6 +1,6 @@
 #include "Unit_DLG_Dokument.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgLabeledEdit.h"
 #include "KSW_Utils.h"
 #include "Unit_CommandGuard.h"
@@ -39,12 +39,8 @@ TDLG_Dokument::TDLG_Dokument(QWidget *AOwner, Database *aSQLConnection, const QS
                              const QString &aKategorieID)
   : QDialog(AOwner), FSQLConnection(aSQLConnection), FKategorieID(aKategorieID), FDokumentID(aDokumentID)
 {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(417, 265);
-  CenterOnScreen(this);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  setFont(font);
+  SetupFixedDialog(this, QSize(417, 265));
+  const QFont font = DialogFont();
 
   Edit_Bezeichnung = new TKSWDsgLabeledEdit(this);
   Edit_Bezeichnung->EditLabel()->setText(QStringLiteral("Bezeichnung:"));

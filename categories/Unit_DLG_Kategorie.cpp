@@ -1,6 +1,6 @@
 #include "Unit_DLG_Kategorie.h"
 
-#include "KSW_ScreenPlacement.h"
+#include "KSW_DialogShell.h"
 #include "KSWDsgLabeledEdit.h"
 #include "KSWDsgMemo.h"
 #include "Unit_CommandGuard.h"
@@ -31,12 +31,7 @@ TDLG_Kategorie::TDLG_Kategorie(QWidget *AOwner, Database *aSQLConnection, TKateg
     FKategorieMode(aKategorieMode), FKategorieID(aKategorieID), FUnterkatID(aUnterkatID)
 {
   setWindowTitle(QStringLiteral("Kategorie"));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(417, 282);
-  CenterOnScreen(this);
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(13);
-  setFont(font);
+  SetupFixedDialog(this, QSize(417, 282));
 
   Edit_Bezeichnung = new TKSWDsgLabeledEdit(this);
   Edit_Bezeichnung->EditLabel()->setText(QStringLiteral("Bezeichnung:"));

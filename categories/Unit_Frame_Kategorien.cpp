@@ -3,6 +3,7 @@
 #include "KSWMenuDesigner.h"
 #include "KSWRibbonTabsControl.h"
 #include "KSWToolBar.h"
+#include "KSW_DrawnIcon.h"
 #include "Unit_CommandGuard.h"
 #include "Unit_Frame_Kategorien_Baum.h"
 #include "Unit_Frame_Kategorien_Bilder.h"
@@ -123,7 +124,7 @@ void TFrame_Kategorien::BuildBilderDokumente()
   TB_Dokumente_Delete = KategorienToolButton(ToolBar_Bilder_Dokumente, KategorienIconDelete(), QStringLiteral("Löschen"),
                                              QStringLiteral("Gewähltes Dokument entfernen"));
   TB_Dokumente_Explore_Separator = ToolBar_Bilder_Dokumente->addSeparator();
-  TB_Dokumente_Explore = KategorienToolButton(ToolBar_Bilder_Dokumente, KategorienIconFolder(), QStringLiteral("Ordner"),
+  TB_Dokumente_Explore = KategorienToolButton(ToolBar_Bilder_Dokumente, FolderIcon(), QStringLiteral("Ordner"),
                                               QStringLiteral("Dokumenteordner im Explorer öffnen"));
   connect(TB_Bilder_Dokumente_Add, &QAction::triggered, this, Guarded(this, &TFrame_Kategorien::TB_Bilder_Dokumente_AddClick));
   connect(TB_Dokumente_Edit, &QAction::triggered, Panel_Dokumente,

@@ -3,12 +3,12 @@
 #include "Unit_Database.h"
 #include "Unit_Func_Text.h"
 #include "Unit_SQL_Utils.h"
+#include "Unit_UserError.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <stdexcept>
 
 namespace {
 // Pictures above this many pixels are decoded at a reduced size (the DCT scaling of the decoder),
@@ -61,14 +61,15 @@ private:
   }
 };
 
-[[noreturn]] void Fehler(const QString &text)
+// The message names the file; its full path goes below it and to the log.
+[[noreturn]] void Fehler(const QString &text, const QString &datei)
 {
-  throw std::runtime_error(text.toStdString());
+  throw UserError(text, datei);
 }
 
 [[noreturn]] void KeinJpeg(const QString &datei)
 {
-  Fehler(QStringLiteral("Die Datei \"%1\" ist kein lesbares JPEG-Bild!").arg(QFileInfo(datei).fileName()));
+  Fehler(QStringLiteral("Die Datei \"%1\" ist kein lesbares JPEG-Bild!").arg(QFileInfo(datei).fileName()), datei);
 }
 
 // Opening a named pipe or a device would wait for a writer or read for ever.
@@ -76,10 +77,11 @@ void PruefeBildDatei(const QString &datei)
 {
   const QFileInfo info(datei);
   if (!info.exists())
-    Fehler(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(info.fileName()));
+    Fehler(QStringLiteral("Die Datei \"%1\" wurde nicht gefunden!").arg(info.fileName()), datei);
   if (!info.isFile())
     Fehler(QStringLiteral("\"%1\" ist keine gewöhnliche Datei und kann nicht als Bild gelesen werden!")
-             .arg(info.fileName()));
+             .arg(info.fileName()),
+           datei);
 }
 }  // namespace
 
@@ -145,9 +147,7 @@ QByteArray BildKodieren(const QImage &aBild)
   QImageWriter writer(&buffer, "jpeg");
   writer.setQuality(BildQualitaet);
   if (!writer.write(aBild))
-    throw std::runtime_error(QStringLiteral("Das Bild konnte nicht als JPEG gespeichert werden: %1")
-                               .arg(writer.errorString())
-                               .toStdString());
+    throw UserError(QStringLiteral("Das Bild konnte nicht als JPEG gespeichert werden."), writer.errorString());
   return daten;
 }
 

@@ -27,8 +27,8 @@ QSize BildSkalierteGroesse(const QSize &size, int aMaxBreite, int aMaxHoehe);
 void BildSkalieren(QImage &aBild, int aMaxBreite, int aMaxHoehe);
 
 // Reads a JPEG file and scales it to the stored size. A missing file, one that is no regular file
-// (a named pipe, a device, a folder) and one that is no readable JPEG throw std::runtime_error with
-// a German message; nothing but a regular file is ever opened. Very large pictures (up to the
+// (a named pipe, a device, a folder) and one that is no readable JPEG throw UserError with
+// a German message and the path as its cause; nothing but a regular file is ever opened. Very large pictures (up to the
 // format's 65535 on a side) are decoded at a reduced size first, so memory stays bounded.
 QImage LadeJpegDatei(const QString &aDatei);
 // The picture as JPEG bytes at quality 90.

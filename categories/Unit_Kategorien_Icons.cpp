@@ -70,25 +70,6 @@ QIcon KategorienIconEdit()
   });
 }
 
-QIcon KategorienIconFolder()
-{
-  return Draw([](QPainter &p) {
-    QPainterPath back;
-    back.moveTo(1.5, 3.5);
-    back.lineTo(6.5, 3.5);
-    back.lineTo(8, 5);
-    back.lineTo(14.5, 5);
-    back.lineTo(14.5, 13.5);
-    back.lineTo(1.5, 13.5);
-    back.closeSubpath();
-    p.setPen(QPen(QColor(0xB0, 0x8A, 0x2E), 1));
-    p.setBrush(QColor(0xE8, 0xC1, 0x5A));
-    p.drawPath(back);
-    p.setBrush(QColor(0xF6, 0xD7, 0x7E));
-    p.drawRect(QRectF(1.5, 6.5, 13, 7));
-  });
-}
-
 QIcon KategorienIconView()
 {
   return Draw([](QPainter &p) {

@@ -6,5 +6,4 @@
 QIcon KategorienIconAdd();
 QIcon KategorienIconEdit();
 QIcon KategorienIconDelete();
-QIcon KategorienIconFolder();
 QIcon KategorienIconView();

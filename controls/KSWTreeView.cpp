@@ -1,5 +1,6 @@
 #include "KSWTreeView.h"
 
+#include "KSW_DrawnIcon.h"
 #include "KSW_Utils.h"
 
 #include <QBitmap>
@@ -29,26 +30,7 @@ QPixmap Folder(bool open)
   pix.fill(Qt::transparent);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
-  const QColor edge(0xB08A2E), back(0xE8C15A), front(0xF6D77E);
-  p.setPen(QPen(edge, 1));
-  p.setBrush(back);
-  QPainterPath tab;
-  tab.moveTo(1.5, 3.5);
-  tab.lineTo(6.5, 3.5);
-  tab.lineTo(8.0, 5.0);
-  tab.lineTo(14.5, 5.0);
-  tab.lineTo(14.5, 13.5);
-  tab.lineTo(1.5, 13.5);
-  tab.closeSubpath();
-  p.drawPath(tab);
-  p.setBrush(front);
-  if (open) {
-    QPolygonF lid;
-    lid << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5);
-    p.drawPolygon(lid);
-  } else {
-    p.drawRect(QRectF(1.5, 6.5, 13, 7));
-  }
+  PaintFolder(p, open);
   return pix;
 }
 

@@ -1,6 +1,7 @@
 #include "KSW_DrawnIcon.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 
 QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint)
@@ -28,4 +29,33 @@ QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint)
     icon.addPixmap(pale, QIcon::Disabled);
   }
   return icon;
+}
+
+void PaintFolder(QPainter &p, bool open)
+{
+  const QColor edge(0xB0, 0x8A, 0x2E), back(0xE8, 0xC1, 0x5A), front(0xF6, 0xD7, 0x7E);
+  p.setPen(QPen(edge, 1));
+  p.setBrush(back);
+  QPainterPath tab;
+  tab.moveTo(1.5, 3.5);
+  tab.lineTo(6.5, 3.5);
+  tab.lineTo(8.0, 5.0);
+  tab.lineTo(14.5, 5.0);
+  tab.lineTo(14.5, 13.5);
+  tab.lineTo(1.5, 13.5);
+  tab.closeSubpath();
+  p.drawPath(tab);
+  p.setBrush(front);
+  if (open) {
+    QPolygonF lid;
+    lid << QPointF(3.5, 7.5) << QPointF(15.5, 7.5) << QPointF(13.5, 13.5) << QPointF(1.5, 13.5);
+    p.drawPolygon(lid);
+  } else {
+    p.drawRect(QRectF(1.5, 6.5, 13, 7));
+  }
+}
+
+QIcon FolderIcon(bool open)
+{
+  return DrawnIcon(16, [open](QPainter &p) { PaintFolder(p, open); });
 }

@@ -9,3 +9,7 @@ class QPainter;
 
 // paint draws on a transparent square of size × size pixels, antialiased.
 QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint);
+
+// The program's folder, closed or open, drawn on a square of 16 × 16 (tree rows, tool buttons).
+void PaintFolder(QPainter &p, bool open);
+QIcon FolderIcon(bool open = false);

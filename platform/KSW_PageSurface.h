@@ -5,22 +5,19 @@
 
 #include "KSW_PageCanvas.h"
 #include "KSW_PageDocument.h"
+#include "Unit_UserError.h"
 
 #include <QObject>
 #include <QPageLayout>
-#include <stdexcept>
 
 class QPagedPaintDevice;
 class QPrinter;
 
 // A printer that cannot be opened or vanished; the text is the message for the user.
-class TPrintError : public std::runtime_error {
+class TPrintError : public UserError {
 public:
-  explicit TPrintError(const QString &message) : std::runtime_error(message.toStdString()), FMessage(message) {}
-  QString Message() const { return FMessage; }
-
-private:
-  QString FMessage;
+  explicit TPrintError(const QString &message) : UserError(message) {}
+  QString Message() const { return Sentence(); }
 };
 
 class TPageSurface : public QObject, public TPageCanvas {

@@ -2,6 +2,7 @@
 
 #include "KSW_PageSurface.h"
 #include "KSW_PrintPreview.h"
+#include "Unit_CommandGuard.h"
 
 #include <QAction>
 
@@ -14,24 +15,24 @@ void SetZoomButtonDown(const TZoomButtons &b, QAction *down)
 void ConnectZoomButtons(const TZoomButtons &b, TPrintPreview *preview)
 {
   auto state = [b, preview](QAction *button, TZoomState zoom) {
-    QObject::connect(button, &QAction::triggered, preview, [b, preview, button, zoom]() {
+    QObject::connect(button, &QAction::triggered, preview, Guarded([b, preview, button, zoom]() {
       preview->SetZoomState(zoom);
       SetZoomButtonDown(b, button);
-    });
+    }));
   };
   state(b.PageWidth, zsFitWidth);
   state(b.PageHeight, zsFitHeight);
   state(b.PageWhole, zsWholePage);
-  QObject::connect(b.ZoomOrg, &QAction::triggered, preview, [b, preview]() {
+  QObject::connect(b.ZoomOrg, &QAction::triggered, preview, Guarded([b, preview]() {
     preview->SetZoom(100);
     SetZoomButtonDown(b, b.ZoomOrg);
-  });
-  QObject::connect(b.ZoomIn, &QAction::triggered, preview, [b, preview]() {
+  }));
+  QObject::connect(b.ZoomIn, &QAction::triggered, preview, Guarded([b, preview]() {
     preview->SetZoom(preview->Zoom() - preview->ZoomStep());
     SetZoomButtonDown(b, nullptr);
-  });
-  QObject::connect(b.ZoomOut, &QAction::triggered, preview, [b, preview]() {
+  }));
+  QObject::connect(b.ZoomOut, &QAction::triggered, preview, Guarded([b, preview]() {
     preview->SetZoom(preview->Zoom() + preview->ZoomStep());
     SetZoomButtonDown(b, nullptr);
-  });
+  }));
 }

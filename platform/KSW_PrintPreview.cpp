@@ -1,6 +1,7 @@
 #include "KSW_PrintPreview.h"
 
 #include "KSW_PageSurface.h"
+#include "Unit_CommandGuard.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,8 +24,9 @@ void TPrintPreview::SetSurface(TPageSurface *surface)
     disconnect(FSurface, nullptr, this, nullptr);
   FSurface = surface;
   if (FSurface) {
-    connect(FSurface, &TPageSurface::Changed, this, &TPrintPreview::SurfaceChanged);
-    connect(FSurface, &TPageSurface::EndDocument, this, &TPrintPreview::SurfaceChanged);
+    // Signalled from inside a page build: nothing thrown here may pass through it.
+    connect(FSurface, &TPageSurface::Changed, this, Guarded(this, &TPrintPreview::SurfaceChanged));
+    connect(FSurface, &TPageSurface::EndDocument, this, Guarded(this, &TPrintPreview::SurfaceChanged));
   }
   SurfaceChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "KSW_PageSurface.h"
 #include "KSW_PrintPreview.h"
+#include "Unit_CommandGuard.h"
 
 #include <QAbstractListModel>
 #include <QPainter>
@@ -93,8 +94,9 @@ void TThumbnailPreview::SetPreview(TPrintPreview *preview)
   if (FPreview) {
     connect(FPreview, &TPrintPreview::CurrentPageChanged, this, &TThumbnailPreview::PreviewPageChanged);
     if (FPreview->Surface()) {
-      connect(FPreview->Surface(), &TPageSurface::Changed, this, &TThumbnailPreview::PagesChanged);
-      connect(FPreview->Surface(), &TPageSurface::EndDocument, this, &TThumbnailPreview::PagesChanged);
+      // Signalled from inside a page build: nothing thrown here may pass through it.
+      connect(FPreview->Surface(), &TPageSurface::Changed, this, Guarded(this, &TThumbnailPreview::PagesChanged));
+      connect(FPreview->Surface(), &TPageSurface::EndDocument, this, Guarded(this, &TThumbnailPreview::PagesChanged));
     }
   }
   PagesChanged();

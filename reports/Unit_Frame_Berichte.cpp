@@ -127,17 +127,18 @@ void TFrame_Berichte::BuildLayout()
   connect(TB_Bericht_Print, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_PrintClick));
   connect(TB_Bericht_Save, &QAction::triggered, this, Guarded(this, &TFrame_Berichte::TB_Bericht_SaveClick));
   connect(Panel_Optionen, &TBerichteOptionen::Geaendert, this, Guarded(this, &TFrame_Berichte::ErstelleBericht));
-  connect(Surface, &TPageSurface::BeginDocument, this, &TFrame_Berichte::SurfaceBeginDoc);
-  connect(Surface, &TPageSurface::EndDocument, this, &TFrame_Berichte::SurfaceEndDoc);
-  connect(Surface, &TPageSurface::BeforePrint, this, [this]() {
+  // The surface signals while pages are built: nothing thrown in these may pass through the build.
+  connect(Surface, &TPageSurface::BeginDocument, this, Guarded(this, &TFrame_Berichte::SurfaceBeginDoc));
+  connect(Surface, &TPageSurface::EndDocument, this, Guarded(this, &TFrame_Berichte::SurfaceEndDoc));
+  connect(Surface, &TPageSurface::BeforePrint, this, Guarded([this]() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TB_Bericht_Print->setEnabled(false);
-  });
-  connect(Surface, &TPageSurface::AfterPrint, this, [this]() {
+  }));
+  connect(Surface, &TPageSurface::AfterPrint, this, Guarded([this]() {
     QApplication::restoreOverrideCursor();
     UpdatePrintButton();
-  });
-  connect(Surface, &TPageSurface::Changed, this, &TFrame_Berichte::SurfaceChange);
+  }));
+  connect(Surface, &TPageSurface::Changed, this, Guarded(this, &TFrame_Berichte::SurfaceChange));
 }
 
 void TFrame_Berichte::SetZoomButton(QAction *down)

@@ -3,14 +3,18 @@
 // command throws ends that command, is shown by the general error display, and the program goes on.
 // An exception must never travel through Qt's signal and slot frames.
 
+#include <QString>
 #include <exception>
 #include <functional>
 #include <utility>
 
 // The general error display: a German sentence of what failed, the original text as detail; the
-// statement of a database error is logged for the maintainer.
+// statement of a database error and the cause of a UserError are logged for the maintainer.
 void ShowGeneralError(const std::exception &e);
 void ShowUnknownError();
+// For a caller that knows best what failed: its headline, what the error says as the detail line;
+// the error is logged as by ShowGeneralError.
+void ShowFailure(const QString &headline, const std::exception &e);
 
 // Runs one command and shows what it throws; true when it ran to its end.
 bool RunCommand(const std::function<void()> &command);

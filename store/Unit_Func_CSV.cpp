@@ -3,11 +3,12 @@
 #include "Unit_BusyCursor.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_SaveFile.h"
+#include "Unit_UserError.h"
 
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
-#include <stdexcept>
 
 QByteArray ToWindows1252(const QString &text)
 {
@@ -15,8 +16,11 @@ QByteArray ToWindows1252(const QString &text)
   QByteArray out;
   out.reserve(utf8.size());
   iconv_t cd = iconv_open("WINDOWS-1252", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1))
-    throw std::runtime_error("Die Zeichenkodierung WINDOWS-1252 ist nicht verfügbar.");
+  if (cd == reinterpret_cast<iconv_t>(-1)) {
+    const int why = errno;
+    throw UserError(QStringLiteral("Die Zeichenkodierung WINDOWS-1252 ist nicht verfügbar."),
+                    QString::fromLocal8Bit(std::strerror(why)));
+  }
   char *in = const_cast<char *>(utf8.constData());
   size_t inLeft = size_t(utf8.size());
   char buffer[4096];
@@ -61,8 +65,8 @@ bool WriteGridCSV(const TTextTable &grid, const QString &fileName, bool showMess
     TBusyCursor busy;
     QString error;
     if (!WriteWholeFile(fileName, GridToCSV(grid), &error))
-      throw std::runtime_error((QStringLiteral("Die CSV-Datei \"") + fileName
-                                + QStringLiteral("\" konnte nicht gespeichert werden.\n") + error).toStdString());
+      throw UserError(QStringLiteral("Die CSV-Datei \"") + fileName + QStringLiteral("\" konnte nicht gespeichert werden."),
+                      error);
   }
   if (showMessage)
     ShowInfo(QStringLiteral("Die Daten wurden als CSV-Datei gespeichert."));

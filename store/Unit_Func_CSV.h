@@ -14,6 +14,6 @@ struct TTextTable {
 // Unicode to WINDOWS-1252; characters the code page lacks become "?".
 QByteArray ToWindows1252(const QString &text);
 QByteArray GridToCSV(const TTextTable &grid);
-// Writes the file; a write error is thrown as std::runtime_error with the system's text.
+// Writes the file; a write error is thrown as UserError with the system's text as its cause.
 bool WriteGridCSV(const TTextTable &grid, const QString &fileName, bool showMessage);
 void ExportGridToCSV(const QString &proposedName, const TTextTable &grid);

@@ -30,8 +30,51 @@ class TestDialogs : public QObject {
            TOpenResult::Opened;
   }
 
+  static std::unique_ptr<QDialog> MakeDialog(const QString &dialog, QWidget *owner, Database &db)
+  {
+    if (dialog == QLatin1String("Login"))
+      return std::make_unique<TDLG_Login>(owner, &db);
+    if (dialog == QLatin1String("Logindaten"))
+      return std::make_unique<TDLG_Logindaten>(owner, &db);
+    if (dialog == QLatin1String("Einstellungen"))
+      return std::make_unique<TDLG_Einstellungen>(owner, QStringLiteral("€"));
+    return std::make_unique<TDLG_Info>(owner);
+  }
+
 private slots:
   void initTestCase() { UsePrivateHome(); }
+
+  // One shell for the fixed dialogs: a size the user cannot change, the house font, and a close
+  // button in the title bar except where the dialog must be left through its own buttons.
+  void dialogsShareOneShell_data()
+  {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Login") << "Login" << QSize(401, 273) << true << false;
+    QTest::newRow("Logindaten") << "Logindaten" << QSize(401, 305) << true << true;
+    QTest::newRow("Einstellungen") << "Einstellungen" << QSize(385, 194) << true << true;
+    QTest::newRow("Info") << "Info" << QSize(600, 400) << false << false;
+  }
+  void dialogsShareOneShell()
+  {
+    QFETCH(QString, dialog);
+    QFETCH(QSize, size);
+    QFETCH(bool, titleBar);
+    QFETCH(bool, closeButton);
+    TMsgRecorder msgs;
+    Database db;
+    QVERIFY(OpenNew(db));
+    const std::unique_ptr<QDialog> dlg = MakeDialog(dialog, nullptr, db);
+    QCOMPARE(dlg->minimumSize(), size);
+    QCOMPARE(dlg->maximumSize(), size);
+    QCOMPARE(dlg->font().family(), QStringLiteral("Arial"));
+    QCOMPARE(dlg->font().pixelSize(), 13);
+    const Qt::WindowFlags flags = dlg->windowFlags();
+    QCOMPARE(!flags.testFlag(Qt::FramelessWindowHint), titleBar);
+    QCOMPARE(flags.testFlag(Qt::WindowCloseButtonHint), closeButton);
+  }
 
   void dialogsOpenInTheMiddleOfTheScreen_data()
   {
@@ -50,15 +93,7 @@ private slots:
     owner.setGeometry(0, 0, 320, 240);
     owner.show();
     QVERIFY(QTest::qWaitForWindowExposed(&owner));
-    std::unique_ptr<QDialog> dlg;
-    if (dialog == QLatin1String("Login"))
-      dlg = std::make_unique<TDLG_Login>(&owner, &db);
-    else if (dialog == QLatin1String("Logindaten"))
-      dlg = std::make_unique<TDLG_Logindaten>(&owner, &db);
-    else if (dialog == QLatin1String("Einstellungen"))
-      dlg = std::make_unique<TDLG_Einstellungen>(&owner, QStringLiteral("€"));
-    else
-      dlg = std::make_unique<TDLG_Info>(&owner);
+    const std::unique_ptr<QDialog> dlg = MakeDialog(dialog, &owner, db);
     dlg->show();
     QVERIFY(QTest::qWaitForWindowExposed(dlg.get()));
     const QPoint middle = owner.screen()->availableGeometry().center();

@@ -13,6 +13,8 @@
 #include "Unit_Frame_Buchungen_Ansicht.h"
 #include "Unit_Frame_Buchungen_Chart.h"
 #include "Unit_IniFile.h"
+#include "Unit_UserError.h"
+#include "KSW_Printers.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -20,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QToolButton>
 #include <QtTest>
@@ -106,6 +109,21 @@ private slots:
     book.reset();
     clock.reset();
     msgs.reset();
+  }
+
+  // The print command opens the preview behind a signal: a failure there ends the command with its
+  // message and never leaves the signal, and the view goes on.
+  void failingPreviewEndsOnlyThePrintCommand()
+  {
+    SetPrinterListHandler([]() -> TPrinterList {
+      throw UserError(QStringLiteral("Das Drucksystem konnte nicht gefragt werden."));
+    });
+    const auto none = qScopeGuard([] { SetPrinterListHandler([] { return TPrinterList{}; }); });
+    QTest::ignoreMessage(QtWarningMsg, "Command failed: Das Drucksystem konnte nicht gefragt werden.");
+    emit frame->DruckenAngefordert();
+    QCOMPARE(msgs->Texts(), QStringList{QStringLiteral("Das Drucksystem konnte nicht gefragt werden.")});
+    frame->Timer1Timer();
+    QVERIFY(frame->TB_Buchen_Print->isEnabled());
   }
 
   void loadSelectsEntryRowAndPreparesNewBooking()

@@ -14,6 +14,7 @@
 #include "Unit_DLG_Preview.h"
 #include "Unit_DLG_Printer.h"
 #include "Unit_Func_Folders.h"
+#include "Unit_UserError.h"
 #include "Unit_IniFile.h"
 #include "Unit_Var.h"
 #include "VistaGradPanel.h"
@@ -43,6 +44,19 @@ TDruckTabelle Grid(int rows)
   t.Arten << 0;
   return t;
 }
+
+// A list that cannot be read from a given row on, as a model whose source fails while it is printed.
+class TFailingGrid : public TDruckTabelle {
+public:
+  explicit TFailingGrid(const TDruckTabelle &grid) : TDruckTabelle(grid) {}
+  int FailAtRow = -1;
+  QString Cell(int col, int row) const override
+  {
+    if (FailAtRow >= 0 && row >= FailAtRow)
+      throw UserError(QStringLiteral("Die Liste konnte nicht gelesen werden."), QStringLiteral("Zeile %1").arg(row));
+    return TDruckTabelle::Cell(col, row);
+  }
+};
 
 void UsePrinters(const QStringList &names)
 {
@@ -497,6 +511,51 @@ private slots:
     QCOMPARE(msgs.Texts().value(0), PrintSystemSilentText());
     QCOMPARE(values.PrinterName, queue);
     QVERIFY(FCups.Jobs(queue).isEmpty());
+  }
+
+  // A print whose pages fail to build and a save that fails end only their command: the user reads
+  // the German sentence, nothing goes to the printer, and the dialog works on.
+  void failingPrintAndSaveEndOnlyTheirCommand()
+  {
+    const QString queue = QStringLiteral("Tallivo_Fehler");
+    QVERIFY2(FCups.AddQueue(queue), qPrintable(FCups.Log()));
+    const auto remove = qScopeGuard([&] { FCups.RemoveQueue(queue); });
+    SetPrinterListHandler(nullptr);
+    values.PrinterName = queue;
+    TMsgRecorder msgs;
+    TFailingGrid grid(Grid(60));
+    TDLG_Preview dlg(nullptr, values, &grid, 0, "1", "2", "3", "4");
+    const int pages = dlg.Surface->Pages();
+    QVERIFY(pages >= 2);
+    QVERIFY(dlg.tb_Print->isEnabled());
+
+    grid.FailAtRow = 40;
+    AnswerPrinterDialog(true);
+    QTest::ignoreMessage(QtWarningMsg, "Command failed: Die Liste konnte nicht gelesen werden.\nCause: Zeile 40");
+    dlg.tb_Print->trigger();
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Die Liste konnte nicht gelesen werden.")});
+    QVERIFY(!dlg.Surface->IsBusy());
+    QVERIFY(!dlg.Surface->DirectPrint());
+    QVERIFY(dlg.tb_Close->isEnabled());
+    QCOMPARE(dlg.Surface->Pages(), pages);
+    QVERIFY(FCups.Jobs(queue).isEmpty());
+
+    msgs.Clear();
+    SetFileDialogHandler([](const TFileDialogRequest &) -> QString {
+      throw UserError(QStringLiteral("Die Dateiauswahl konnte nicht geöffnet werden."));
+    });
+    const auto files = qScopeGuard([] { SetFileDialogHandler(TFileDialogHandler()); });
+    QTest::ignoreMessage(QtWarningMsg, "Command failed: Die Dateiauswahl konnte nicht geöffnet werden.");
+    dlg.tb_Save->trigger();
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Die Dateiauswahl konnte nicht geöffnet werden.")});
+
+    // The list readable again: the same dialog prints.
+    msgs.Clear();
+    grid.FailAtRow = -1;
+    AnswerPrinterDialog(true);
+    dlg.tb_Print->trigger();
+    QVERIFY2(msgs.Messages.isEmpty(), qPrintable(msgs.Texts().join('\n')));
+    QVERIFY2(!FCups.WaitForOutput(queue).isEmpty(), qPrintable(FCups.Log().right(2000)));
   }
 
   // A full disk (here: the file size limit of this process) leaves the older PDF as it was and no

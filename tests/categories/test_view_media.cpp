@@ -139,8 +139,15 @@ private slots:
   {
     TView v;
     TFileDialogAnswers files;
-    files.Answers << WriteFile(v.Book.Dir.filePath("brief.jpg"), "Kein Bild, nur Text.");
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, v.Frame.Panel_Bilder->BildHinzufuegen());
+    TMsgRecorder msgs;
+    const QString path = WriteFile(v.Book.Dir.filePath("brief.jpg"), "Kein Bild, nur Text.");
+    files.Answers << path;
+    // Through the menu's command: the sentence is the message, the full path stands below it and in the log.
+    const QString sentence = QStringLiteral("Die Datei \"brief.jpg\" ist kein lesbares JPEG-Bild!");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Command failed: ") + sentence + QStringLiteral("\nCause: ") + path));
+    v.Frame.Panel_Bilder->PM_Bilder_Add->trigger();
+    QCOMPARE(msgs.Texts(), QStringList{sentence});
+    QCOMPARE(msgs.Messages.first().Detail, path);
     QCOMPARE(v.Book.Count("tab_bilder"), 0);
     // The view goes on working.
     files.Answers << WriteJpeg(v.Book.Dir.filePath("gut.jpg"), 400, 400);

@@ -1,9 +1,11 @@
 #include "TestFullDisk.h"
 #include "TestSupport.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func_CSV.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -93,18 +95,17 @@ private slots:
     QStringList rows;
     for (int i = 0; i < 200; ++i)
       rows << QStringLiteral("Buchung %1").arg(i);
-    bool thrown = false;
+    const QString sentence = QStringLiteral("Die CSV-Datei \"") + path + QStringLiteral("\" konnte nicht gespeichert werden.");
     {
       const TFullDisk full(1000);
-      try {
-        WriteGridCSV(Table({rows}), path, true);
-      } catch (const std::runtime_error &e) {
-        thrown = QString::fromUtf8(e.what()).startsWith(QStringLiteral("Die CSV-Datei \"") + path
-                                                        + QStringLiteral("\" konnte nicht gespeichert werden."));
-      }
+      // The system's reason goes to the log beside the sentence.
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Command failed: ")
+                                                            + QRegularExpression::escape(sentence) + QStringLiteral("\nCause: .+")));
+      QVERIFY(!RunCommand([&] { WriteGridCSV(Table({rows}), path, true); }));
     }
-    QVERIFY(thrown);
-    QVERIFY(msgs.Messages.isEmpty());
+    // The sentence is the message itself, the system's reason below it; no success message.
+    QCOMPARE(msgs.Texts(), QStringList{sentence});
+    QVERIFY(!msgs.Messages.first().Detail.isEmpty());
     QCOMPARE(ReadAll(path), QByteArray("\"alt\"\r\n"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("liste.csv")});
   }

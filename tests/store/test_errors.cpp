@@ -3,6 +3,7 @@
 #include "Unit_Database.h"
 #include "Unit_NativeQuery.h"
 #include "Unit_SQL_Utils.h"
+#include "Unit_UserError.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -150,6 +151,63 @@ private slots:
     QCOMPARE(msgs.Messages.first().Detail, QStringLiteral("Meldung: Datenträger voll"));
     QVERIFY(RunCommand([] {}));
     QCOMPARE(msgs.Messages.size(), 1);
+  }
+
+  // A failure outside the book is shown in its own German sentence; its cause stands below it and
+  // reaches the log.
+  void userErrorsAreShownInTheirOwnWords_data()
+  {
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("with the system's text") << "No space left on device"
+                                            << "Command failed: Die Datei \"a.csv\" konnte nicht gespeichert werden.\n"
+                                               "Cause: No space left on device";
+    QTest::newRow("without a cause") << "" << "Command failed: Die Datei \"a.csv\" konnte nicht gespeichert werden.";
+  }
+  void userErrorsAreShownInTheirOwnWords()
+  {
+    QFETCH(QString, cause);
+    QFETCH(QString, log);
+    const QString sentence = QStringLiteral("Die Datei \"a.csv\" konnte nicht gespeichert werden.");
+    TMsgRecorder msgs;
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(log));
+    QVERIFY(!RunCommand([&] { throw UserError(sentence, cause); }));
+    QCOMPARE(msgs.Texts(), QStringList{sentence});
+    QCOMPARE(msgs.Messages.first().Detail, cause);
+    QCOMPARE(msgs.Messages.first().DlgType, mtError);
+  }
+
+  // A caller that knows what failed (a view that cannot be created) keeps its headline; the error's
+  // own words stand below it, and what the maintainer needs is logged.
+  void callersHeadlineWithTheErrorBelow_data()
+  {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("log");
+    QTest::newRow("user error") << "user" << "Die Datei \"b.jpg\" wurde nicht gefunden!"
+                                << "^Command failed: Die Datei \"b.jpg\" wurde nicht gefunden!\nCause: /tmp/b.jpg$";
+    QTest::newRow("database error") << "database" << "Das Vermögensbuch konnte nicht gelesen werden. Die Datei ist gerade gesperrt"
+                                    << "^Database error 5: database is locked\nStatement: SELECT 1$";
+    QTest::newRow("other error") << "other" << "Meldung: kaputt" << "^Command failed: kaputt$";
+  }
+  void callersHeadlineWithTheErrorBelow()
+  {
+    QFETCH(QString, kind);
+    QFETCH(QString, detail);
+    QFETCH(QString, log);
+    TMsgRecorder msgs;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(log));
+    try {
+      if (kind == QLatin1String("user"))
+        throw UserError(QStringLiteral("Die Datei \"b.jpg\" wurde nicht gefunden!"), QStringLiteral("/tmp/b.jpg"));
+      if (kind == QLatin1String("database"))
+        ThrowLocked();
+      throw std::runtime_error("kaputt");
+    } catch (const std::exception &e) {
+      ShowFailure(QStringLiteral("Frame konnte nicht erzeugt werden!"), e);
+    }
+    QCOMPARE(msgs.Texts(), QStringList{QStringLiteral("Frame konnte nicht erzeugt werden!")});
+    QVERIFY2(msgs.Messages.first().Detail.startsWith(detail), qPrintable(msgs.Messages.first().Detail));
   }
 
   void guardedSlotsKeepErrorsOutOfQt()

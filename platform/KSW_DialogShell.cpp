@@ -1,0 +1,38 @@
+#include "KSW_DialogShell.h"
+
+#include "KSW_ScreenPlacement.h"
+
+#include <QFont>
+#include <QWidget>
+
+namespace {
+Qt::WindowFlags FrameFlags(TDialogFrame frame)
+{
+  switch (frame) {
+  case TDialogFrame::NoClose:
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  case TDialogFrame::Frameless:
+    return Qt::Dialog | Qt::FramelessWindowHint;
+  case TDialogFrame::Notice:
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+  case TDialogFrame::Standard:
+    break;
+  }
+  return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+}  // namespace
+
+QFont DialogFont()
+{
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(13);
+  return font;
+}
+
+void SetupFixedDialog(QWidget *dialog, QSize size, TDialogFrame frame)
+{
+  dialog->setWindowFlags(FrameFlags(frame));
+  dialog->setFont(DialogFont());
+  dialog->setFixedSize(size);
+  CenterOnScreen(dialog);
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The shell of the program's fixed-size dialogs: one window frame, a size the user cannot change,
+// the house font (Arial at 13 pixels, the metrics the dialogs were laid out in) and the place in the
+// middle of the owner's screen.
+
+#include <QSize>
+
+class QFont;
+class QWidget;
+
+enum class TDialogFrame {
+  Standard,   // title bar with a close button
+  NoClose,    // title bar only: the dialog is left through its own buttons
+  Frameless,  // the dialog draws its own frame
+  Notice,     // frameless, above the program's windows, for a note while work runs
+};
+
+void SetupFixedDialog(QWidget *dialog, QSize size, TDialogFrame frame = TDialogFrame::Standard);
+// The font the shell gives a dialog, for parts that derive their own from it.
+QFont DialogFont();
