@@ -5,6 +5,7 @@
 #include "Unit_Frame_Buchungen.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Frame_Startseite.h"
+#include "Unit_CommandGuard.h"
 #include "Unit_Func.h"
 #include "Unit_Tallivo.h"
 #include "VistaGradPanel.h"
@@ -65,8 +66,10 @@ void TForm_Tallivo::ShowView(TViewKind kind)
     TViewFrame *frame = nullptr;
     try {
       frame = entry->Make(Panel_Frame);
-    } catch (const std::exception &) {
-      frame = nullptr;
+    } catch (const std::exception &e) {
+      ShowFailure(QStringLiteral("Frame konnte nicht erzeugt werden!"), e);
+      Timer1Timer();
+      return;
     }
     if (!frame) {
       ShowError(QStringLiteral("Frame konnte nicht erzeugt werden!"));
