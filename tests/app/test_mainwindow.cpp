@@ -1,3 +1,4 @@
+#include "TestModal.h"
 #include "TestPrinters.h"
 #include "TestSupport.h"
 #include "KSWDsgComboBox.h"
@@ -27,23 +28,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(TFrameKeyTyp)
-
-// Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
-class TRejectModals {
-public:
-  TRejectModals()
-  {
-    FTimer.setInterval(20);
-    QObject::connect(&FTimer, &QTimer::timeout, [] {
-      if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-        dlg->reject();
-    });
-    FTimer.start();
-  }
-
-private:
-  QTimer FTimer;
-};
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -117,17 +101,11 @@ private slots:
     TMsgRecorder msgs;
     {
       TForm_Tallivo w;
-      QTimer answer;
-      answer.setInterval(20);
-      connect(&answer, &QTimer::timeout, this, [] {
-        if (auto *dlg = qobject_cast<TDLG_Einstellungen *>(QApplication::activeModalWidget())) {
-          dlg->ComboBox_Waehrung->setCurrentIndex(dlg->ComboBox_Waehrung->findText(QStringLiteral("sfr")));
-          dlg->Button_OK->click();
-        }
+      WhenModal<TDLG_Einstellungen>([](TDLG_Einstellungen *dlg) {
+        dlg->ComboBox_Waehrung->setCurrentIndex(dlg->ComboBox_Waehrung->findText(QStringLiteral("sfr")));
+        dlg->Button_OK->click();
       });
-      answer.start();
       w.mEinstellungen->trigger();
-      answer.stop();
       QCOMPARE(w.Values().Waehrung, QStringLiteral("sfr"));
       // A view made afterwards shows the new unit.
       w.ShowView(TViewKind::Buchungen);
@@ -256,7 +234,8 @@ private slots:
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     TMsgRecorder msgs;
-    TRejectModals rejectModals;
+    // Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
+    WhenModal<QDialog>([](QDialog *dlg) { dlg->reject(); }, QString(), TModalTimes::Every);
     TForm_Tallivo w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -287,7 +266,8 @@ private slots:
   void focusedFieldKeepsClipboardKeysAndViewGetsCommandOnce()
   {
     TMsgRecorder msgs;
-    TRejectModals rejectModals;
+    // Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
+    WhenModal<QDialog>([](QDialog *dlg) { dlg->reject(); }, QString(), TModalTimes::Every);
     TForm_Tallivo w;
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -404,13 +384,7 @@ private slots:
     for (const bool right : {true, false}) {
       TMsgRecorder msgs;
       // Answers the prompt once it is up: the right password, or Cancel.
-      QTimer poll;
-      poll.setInterval(20);
-      connect(&poll, &QTimer::timeout, this, [&poll, right] {
-        auto *dlg = qobject_cast<TDLG_Login *>(QApplication::activeModalWidget());
-        if (!dlg)
-          return;
-        poll.stop();
+      WhenModal<TDLG_Login>([right](TDLG_Login *dlg) {
         if (right) {
           QTest::keyClicks(dlg->Edit_Passwort, QStringLiteral("Tresor"));
           QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);
@@ -418,7 +392,6 @@ private slots:
           QTest::mouseClick(dlg->Button_Cancel, Qt::LeftButton);
         }
       });
-      poll.start();
       TForm_Tallivo w;
       QCOMPARE(w.Connection().IsOpen(), right);
       QCOMPARE(w.EndRequested(), !right);
