@@ -4,9 +4,12 @@
 //   tab switch  - rebuilding the tree of one kind (SetKategorieArt)
 //   details     - selecting a main category (name, total over its bookings and its subcategories'
 //                 bookings, description, pictures and documents)
+// The generated book is then opened the way the program opens a book, so the view works on the
+// tables and indexes the program sees.
 
 #include "BenchSupport.h"
 #include "KSWTreeView.h"
+#include "Unit_AssetBook.h"
 #include "Unit_Database.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Frame_Kategorien_Baum.h"
@@ -118,14 +121,22 @@ int main(int argc, char **argv)
   QApplication app(argc, argv);
   QTextStream out(stdout);
   QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("bench.kxb"));
+  {
+    Database generated;
+    generated.Connect(path);
+    for (const QString &sql : CreationStatements())
+      generated.Exec(sql);
+    QElapsedTimer fill;
+    fill.start();
+    FillBook(generated);
+    out << "book: " << Categories << " categories, " << Bookings << " bookings, generated in "
+        << qRound(Ms(fill)) << " ms" << Qt::endl;
+  }
   Database db;
-  db.Connect(dir.filePath(QStringLiteral("bench.kxb")));
-  CreateTables(db);
-  QElapsedTimer fill;
-  fill.start();
-  FillBook(db);
-  out << "book: " << Categories << " categories, " << Bookings << " bookings, generated in "
-      << qRound(Ms(fill)) << " ms" << Qt::endl;
+  const TOpenOutcome opened = OpenAssetBookFile(db, path, {});
+  if (opened.Result != TOpenResult::Opened)
+    qFatal("open failed: %s", qPrintable(opened.ErrorText));
   sqlite3 *h = db.NativeHandle();
 
   const TProgramValues values;
@@ -161,7 +172,7 @@ int main(int argc, char **argv)
            .arg(Median(tabView) / (2 * Median(tabRaw)), 0, 'f', 2)
       << Qt::endl;
 
-  auto details = [&](const QString &label) {
+  {
     QList<double> view, raw;
     for (int r = 0; r < DetailRounds; ++r) {
       const TKategorieArt art = kinds[r % 4];
@@ -181,15 +192,10 @@ int main(int argc, char **argv)
       if (frame.GetAktuelleKategorieID() != id)
         qFatal("selection failed");
     }
-    out << QStringLiteral("details%1: view %2 ms, raw reads %3 ms, ratio %4 (target at most 2.0)")
-             .arg(label).arg(Median(view), 0, 'f', 2).arg(Median(raw), 0, 'f', 2)
+    out << QStringLiteral("details: view %1 ms, raw reads %2 ms, ratio %3 (target at most 2.0)")
+             .arg(Median(view), 0, 'f', 2).arg(Median(raw), 0, 'f', 2)
              .arg(Median(view) / Median(raw), 0, 'f', 2)
         << Qt::endl;
-  };
-  details(QString());
-  // tab_buchungen has no index on Kategorie_ID, so the total's subquery scans every booking for
-  // each row; this shows what such an index would change (on the benchmark's own book only).
-  db.Exec(QStringLiteral("CREATE INDEX bench_buchungen_kategorie ON tab_buchungen (Kategorie_ID)"));
-  details(QStringLiteral(" with an index on tab_buchungen(Kategorie_ID)"));
+  }
   return 0;
 }

@@ -1,3 +1,4 @@
+#include "TestModal.h"
 #include "TestPrinters.h"
 #include "TestSupport.h"
 #include "KSWDsgComboBox.h"
@@ -49,23 +50,6 @@ void UseDesktopSizedScreen()
 }
 Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
 }  // namespace
-
-// Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
-class TRejectModals {
-public:
-  TRejectModals()
-  {
-    FTimer.setInterval(20);
-    QObject::connect(&FTimer, &QTimer::timeout, [] {
-      if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-        dlg->reject();
-    });
-    FTimer.start();
-  }
-
-private:
-  QTimer FTimer;
-};
 
 class TestMainWindow : public QObject {
   Q_OBJECT
@@ -142,17 +126,11 @@ private slots:
     {
       TForm_Tallivo w;
       QVERIFY(w.Start());
-      QTimer answer;
-      answer.setInterval(20);
-      connect(&answer, &QTimer::timeout, this, [] {
-        if (auto *dlg = qobject_cast<TDLG_Einstellungen *>(QApplication::activeModalWidget())) {
-          dlg->ComboBox_Waehrung->setCurrentIndex(dlg->ComboBox_Waehrung->findText(QStringLiteral("sfr")));
-          dlg->Button_OK->click();
-        }
+      WhenModal<TDLG_Einstellungen>([](TDLG_Einstellungen *dlg) {
+        dlg->ComboBox_Waehrung->setCurrentIndex(dlg->ComboBox_Waehrung->findText(QStringLiteral("sfr")));
+        dlg->Button_OK->click();
       });
-      answer.start();
       w.mEinstellungen->trigger();
-      answer.stop();
       QCOMPARE(w.Values().Waehrung, QStringLiteral("sfr"));
       // A view made afterwards shows the new unit.
       w.ShowView(TViewKind::Buchungen);
@@ -286,7 +264,8 @@ private slots:
     QFETCH(int, modifiers);
     QFETCH(int, expected);
     TMsgRecorder msgs;
-    TRejectModals rejectModals;
+    // Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
+    WhenModal<QDialog>([](QDialog *dlg) { dlg->reject(); }, QString(), TModalTimes::Every);
     TForm_Tallivo w;
     QVERIFY(w.Start());
     w.show();
@@ -319,7 +298,8 @@ private slots:
   void focusedFieldKeepsClipboardKeysAndViewGetsCommandOnce()
   {
     TMsgRecorder msgs;
-    TRejectModals rejectModals;
+    // Closes any modal dialog a key command opens (the category editor for Ctrl+N, for example).
+    WhenModal<QDialog>([](QDialog *dlg) { dlg->reject(); }, QString(), TModalTimes::Every);
     TForm_Tallivo w;
     QVERIFY(w.Start());
     w.show();
@@ -440,13 +420,7 @@ private slots:
     for (const bool right : {true, false}) {
       TMsgRecorder msgs;
       // Answers the prompt once it is up: the right password, or Cancel.
-      QTimer poll;
-      poll.setInterval(20);
-      connect(&poll, &QTimer::timeout, this, [&poll, right] {
-        auto *dlg = qobject_cast<TDLG_Login *>(QApplication::activeModalWidget());
-        if (!dlg)
-          return;
-        poll.stop();
+      WhenModal<TDLG_Login>([right](TDLG_Login *dlg) {
         if (right) {
           QTest::keyClicks(dlg->Edit_Passwort, QStringLiteral("Tresor"));
           QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);
@@ -454,7 +428,6 @@ private slots:
           QTest::mouseClick(dlg->Button_Cancel, Qt::LeftButton);
         }
       });
-      poll.start();
       TForm_Tallivo w;
       QCOMPARE(w.Start(), right);
       QCOMPARE(w.Connection().IsOpen(), right);

@@ -1,6 +1,7 @@
 #include "KSW_Dialogs.h"
 #include "TestBook.h"
 #include "TestHttpServer.h"
+#include "TestModal.h"
 #include "TestSupport.h"
 #include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Frame_BildImage.h"
@@ -109,10 +110,7 @@ class TestPlainText : public QObject {
   {
     QString shown = QStringLiteral("(keine Meldung)");
     const char *name = place == TPlace::MessageText ? "qt_msgbox_label" : "qt_msgbox_informativelabel";
-    QTimer::singleShot(0, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      if (!box)
-        return;
+    WhenModal<QMessageBox>([&](QMessageBox *box) {
       if (auto *label = box->findChild<QLabel *>(QLatin1String(name)))
         shown = Shown(label);
       box->reject();

@@ -1,3 +1,4 @@
+#include "TestModal.h"
 #include "TestSupport.h"
 #include "KSWDatePickerEdit.h"
 #include "KSWDsgComboBox.h"
@@ -97,15 +98,8 @@ class TestShutdown : public QObject {
   // would only be stopped by the test's time limit, so a generous net ends the loop as well.
   static bool RunUntilClosed(TForm_Tallivo &w)
   {
-    QEventLoop loop;
-    bool closed = false;
-    connect(&w, &TForm_Tallivo::Closed, &loop, [&] {
-      closed = true;
-      loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return closed;
+    QSignalSpy closed(&w, &TForm_Tallivo::Closed);
+    return closed.wait(30000);
   }
 
 
@@ -347,26 +341,15 @@ private slots:
     const QByteArray before = FileHash(book);
     TIniFile(ProgramSettingsFile()).WriteString("TALLIVO", "DBPath", book);
     InstallTerminationHandler({});
-    // The signal is raised once the prompt is up; a prompt still open long after is closed, so a
-    // failure shows as a failed check rather than a hang.
-    QTimer poll;
-    poll.setInterval(20);
-    int polls = 0;
+    // The signal is raised once the prompt is up; the prompt is left for the shutdown to close.
     bool prompted = false;
-    connect(&poll, &QTimer::timeout, this, [&] {
-      auto *dlg = qobject_cast<TDLG_Login *>(QApplication::activeModalWidget());
-      if (dlg && !prompted) {
-        prompted = true;
-        std::raise(SIGTERM);
-      } else if (dlg && ++polls > 500) {
-        dlg->reject();
-      }
+    WhenModal<TDLG_Login>([&prompted](TDLG_Login *) {
+      prompted = true;
+      std::raise(SIGTERM);
     });
-    poll.start();
     {
       TForm_Tallivo w;
       QVERIFY(!w.Start());
-      poll.stop();
       QVERIFY(prompted);
       QVERIFY(TerminationRequested());
       QVERIFY(w.EndRequested());

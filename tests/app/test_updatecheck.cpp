@@ -137,14 +137,8 @@ private slots:
       w.mHilfe_Update->trigger();
       commandReturned = true;
     });
-    QEventLoop loop;
-    bool closed = false;
-    connect(&w, &TForm_Tallivo::Closed, &loop, [&] {
-      closed = true;
-      loop.quit();
-    });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
-    loop.exec();
+    QSignalSpy closedSpy(&w, &TForm_Tallivo::Closed);
+    const bool closed = closedSpy.wait(30000);
     TDLG_UpdateCheck::FetchLimits = saved;
     QVERIFY(closed);
     QVERIFY(commandReturned);

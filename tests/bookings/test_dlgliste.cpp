@@ -1,12 +1,12 @@
 #include "TestBook.h"
 #include "KSWDsgListBox.h"
+#include "TestModal.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Liste.h"
 #include "Unit_Func_Listen.h"
 
 #include <QDialog>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -192,10 +192,7 @@ private slots:
     input.Answers << "Gehalt";
     QStringList list{"bisher"};
     QString title;
-    QTimer::singleShot(0, [save, &title]() {
-      auto *dlg = qobject_cast<TDLG_Liste *>(QApplication::activeModalWidget());
-      if (!dlg)
-        return;
+    WhenModal<TDLG_Liste>([save, &title](TDLG_Liste *dlg) {
       title = dlg->windowTitle();
       dlg->Button_AddClick();
       (save ? dlg->Button_Save : dlg->Button_Cancel)->click();

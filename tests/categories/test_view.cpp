@@ -269,7 +269,7 @@ private slots:
     TView v;
     v.Frame.WaehleKategorie("KT000001");
     QString title;
-    OnModal<TDLG_Kategorie>([&](TDLG_Kategorie *dlg) {
+    WhenModal<TDLG_Kategorie>([&](TDLG_Kategorie *dlg) {
       title = dlg->windowTitle();
       QTest::keyClicks(dlg->Edit_Bezeichnung, "Carport");
       QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);
@@ -289,7 +289,7 @@ private slots:
     v.Frame.SetKategorieArt(kaPassiva);
     v.Frame.WaehleKategorie("KT000005");
     QString title, name;
-    OnModal<TDLG_Kategorie>([&](TDLG_Kategorie *dlg) {
+    WhenModal<TDLG_Kategorie>([&](TDLG_Kategorie *dlg) {
       title = dlg->windowTitle();
       name = dlg->GetBezeichnung();
       dlg->Edit_Bezeichnung->setText("Beschreibung");
@@ -308,7 +308,7 @@ private slots:
     TView v;
     int opened = 0;
     QString title;
-    QTimer *watch = OnModal<QDialog>([&](QDialog *dlg) {
+    QPointer<QTimer> watch = WhenModal<QDialog>([&](QDialog *dlg) {
       ++opened;
       title = dlg->windowTitle();
       dlg->reject();

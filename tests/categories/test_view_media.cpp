@@ -166,7 +166,7 @@ private slots:
     QCOMPARE(tile->size(), QSize(120, 120));
 
     // Typed but not saved: the hint shows it, the book keeps the old text.
-    OnModal<TDLG_BildView>([](TDLG_BildView *dlg) {
+    WhenModal<TDLG_BildView>([](TDLG_BildView *dlg) {
       QCOMPARE(dlg->windowTitle(), QStringLiteral("Bildbetrachter"));
       QCOMPARE(dlg->size(), QSize(550, 600));
       QTest::keyClicks(dlg->Edit_Beschreibung, QString(101, 'x'));
@@ -182,7 +182,7 @@ private slots:
     QVERIFY(v.Frame.Panel_Bilder->FBildImage.value(0)->toolTip().isEmpty());
 
     // Saved, and copied to the clipboard at its stored size.
-    OnModal<TDLG_BildView>([](TDLG_BildView *dlg) {
+    WhenModal<TDLG_BildView>([](TDLG_BildView *dlg) {
       dlg->Edit_Beschreibung->setText("Bild");
       QTest::mouseClick(dlg->Button_Save, Qt::LeftButton);
       QTest::mouseClick(dlg->Button_Copy, Qt::LeftButton);
@@ -240,7 +240,7 @@ private slots:
 
     // Pressing opens the viewer on that picture; a description typed there renames the tile.
     QString shown;
-    OnModal<TDLG_BildView>([&](TDLG_BildView *dlg) {
+    WhenModal<TDLG_BildView>([&](TDLG_BildView *dlg) {
       shown = dlg->GetBeschreibung();
       dlg->Edit_Beschreibung->setText("Garten");
       dlg->reject();
@@ -282,7 +282,7 @@ private slots:
     };
 
     QString viewed;
-    OnModal<TDLG_BildView>([&](TDLG_BildView *dlg) {
+    WhenModal<TDLG_BildView>([&](TDLG_BildView *dlg) {
       viewed = dlg->windowTitle();
       dlg->reject();
     });
@@ -309,7 +309,7 @@ private slots:
     files.Answers << datei;
     v.Frame.TabsControl_Bilder_Dokumente->SetTabIndex(1);
     QStringList texts;
-    OnModal<TDLG_Dokument>([&](TDLG_Dokument *dlg) {
+    WhenModal<TDLG_Dokument>([&](TDLG_Dokument *dlg) {
       texts << dlg->windowTitle();
       QVERIFY(!dlg->CheckBox_SaveBLOB->Checked());
       QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);              // no name
@@ -335,7 +335,7 @@ private slots:
     QCOMPARE(v.Frame.Panel_Dokumente->ListView_Dokumente->Item(0)->text(2), QStringLiteral("Vertrag.pdf"));
 
     // Edited and saved again without the option: the stored copy goes.
-    OnModal<TDLG_Dokument>([&](TDLG_Dokument *dlg) {
+    WhenModal<TDLG_Dokument>([&](TDLG_Dokument *dlg) {
       texts << dlg->windowTitle() << dlg->Edit_Bezeichnung->text();
       QVERIFY(!dlg->CheckBox_SaveBLOB->Checked());
       QTest::mouseClick(dlg->Button_OK, Qt::LeftButton);

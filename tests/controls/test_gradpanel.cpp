@@ -5,6 +5,23 @@
 #include <QAccessible>
 #include <QtTest>
 
+namespace {
+// Counts the paint events of the widget it watches.
+class TPaintCounter : public QObject {
+public:
+  explicit TPaintCounter(int *count) : FCount(count) {}
+  bool eventFilter(QObject *, QEvent *e) override
+  {
+    if (e->type() == QEvent::Paint)
+      ++*FCount;
+    return false;
+  }
+
+private:
+  int *FCount;
+};
+}  // namespace
+
 class TestGradPanel : public QObject {
   Q_OBJECT
 private slots:
@@ -90,22 +107,32 @@ private slots:
     QVERIFY2(end.blue() > 240 && end.red() < 15, qPrintable(end.name()));
   }
 
-  void styleColours()
+  // What a user sees of the colour sets: each style paints a gradient of its own, and a shown panel
+  // repaints when its style changes.
+  void eachStylePaintsItsOwnGradient()
   {
     TVistaGradPanel panel;
-    QColor start, end, line;
-    panel.SetGradStyle(gsSAPHIR);
-    panel.StyleColors(start, end, line);
-    QCOMPARE(start, QColor(0xD8E8EB));
-    QCOMPARE(end, QColor(0xADCAD3));
-    QCOMPARE(line, QColor(0x959796));
     panel.SetGradStyle(gsDEFAULT);
-    panel.SetStartColor(QColor(0x4A81CA));
-    panel.SetEndColor(QColor(0x4A81CA));
-    panel.SetLineColor(QColor(0x4A81CA));
-    panel.StyleColors(start, end, line);
-    QCOMPARE(end, QColor(0x4A81CA));
-    QCOMPARE(line, QColor(0x4A81CA));
+    panel.SetStartColor(QColor(0x102030));
+    panel.SetEndColor(QColor(0xF0E0D0));
+    panel.resize(200, 40);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCoreApplication::processEvents();
+    int paints = 0;
+    TPaintCounter counter(&paints);
+    panel.installEventFilter(&counter);
+    QList<QPair<QRgb, QRgb>> seen;
+    for (int style = gsBLUE; style <= gsDEFAULT; ++style) {
+      paints = 0;
+      panel.SetGradStyle(TGradStyle(style));
+      QTRY_VERIFY2(paints > 0, qPrintable(QString::number(style)));
+      const QImage image = panel.grab().toImage();
+      const QRgb left = image.pixel(0, 20), right = image.pixel(199, 20);
+      QVERIFY2(left != right, qPrintable(QString::number(style)));
+      QVERIFY2(!seen.contains(qMakePair(left, right)), qPrintable(QString::number(style)));
+      seen.append(qMakePair(left, right));
+    }
   }
 
   void accessibleNameAndValue()

@@ -4,6 +4,7 @@
 #include "KSW_Dialogs.h"
 #include "KSW_PageSurface.h"
 #include "KSW_PdfSave.h"
+#include "TestModal.h"
 #include "TestSupport.h"
 #include "Unit_Func_Folders.h"
 #include "Unit_Func_Msg.h"
@@ -15,36 +16,16 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
-// Clicks the accepting button of the file dialog ("Speichern" or "Öffnen") once the dialog has
-// taken in what was typed.
-void ClickAccept(QFileDialog *dlg)
-{
-  auto *buttons = dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-  for (QAbstractButton *b : buttons->buttons()) {
-    if (buttons->buttonRole(b) != QDialogButtonBox::AcceptRole)
-      continue;
-    if (!b->isEnabled()) {
-      QTimer::singleShot(20, dlg, [dlg] { ClickAccept(dlg); });
-      return;
-    }
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-}
-
-// Types the text into the name field of the next file dialog and clicks its accepting button.
+// Types the text into the name field of the next file dialog and clicks its accepting button
+// ("Speichern" or "Öffnen") once the dialog has taken in what was typed.
 void TypeIntoFileDialog(const QString &text)
 {
-  QTimer::singleShot(0, [text]() {
-    auto *dlg = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-    auto *edit = dlg ? dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (!edit) {
-      TypeIntoFileDialog(text);
-      return;
-    }
+  WhenModal<QFileDialog>([text](QFileDialog *dlg) {
+    auto *edit = dlg->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
     // Typed as a person types: into the focused name field of the active dialog.
     dlg->activateWindow();
     if (!QTest::qWaitForWindowActive(dlg))
@@ -53,7 +34,14 @@ void TypeIntoFileDialog(const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
-    ClickAccept(dlg);
+    auto *buttons = dlg->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    QVERIFY(buttons);
+    for (QAbstractButton *b : buttons->buttons()) {
+      if (buttons->buttonRole(b) != QDialogButtonBox::AcceptRole)
+        continue;
+      QTRY_VERIFY(b->isEnabled());
+      QTest::mouseClick(b, Qt::LeftButton);
+    }
   });
 }
 }  // namespace

@@ -3,11 +3,10 @@
 // library, where the dialog lives beside the combo box it shows.
 
 #include "KSWDsgComboBox.h"
+#include "TestModal.h"
 #include "Unit_DLG_Printer.h"
 
-#include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 // Answers the next modal printer dialog: presses "Drucken" (or "Abbrechen"). With title, notes the
@@ -16,12 +15,7 @@
 inline void AnswerPrinterDialog(bool print, QString *title = nullptr,
                                 const std::function<void(TDLG_Printer *)> &meanwhile = {})
 {
-  QTimer::singleShot(0, [print, title, meanwhile]() {
-    auto *dlg = qobject_cast<TDLG_Printer *>(QApplication::activeModalWidget());
-    if (!dlg) {
-      AnswerPrinterDialog(print, title, meanwhile);
-      return;
-    }
+  WhenModal<TDLG_Printer>([print, title, meanwhile](TDLG_Printer *dlg) {
     if (title)
       *title = dlg->windowTitle();
     if (meanwhile)
