@@ -14,17 +14,18 @@ set(tallivo_pch_widgets ${tallivo_pch_store}
 set(tallivo_pch_store_tests ${tallivo_pch_store} <QTemporaryDir> <QtTest>)
 set(tallivo_pch_tests ${tallivo_pch_widgets} <QSignalSpy> <QTemporaryDir> <QtTest>)
 
-# Gives target the precompiled headers of kind (store, widgets, store_tests or tests): the first
-# target of a kind makes them, the others reuse them.
-function(tallivo_pch target kind)
+# Gives target the precompiled headers listed under headers (store, widgets, store_tests or tests). The
+# first target of a group makes them, the others of that group reuse them; a group shares one set of
+# compile flags (each library is its own group: their flags differ, -pthread for one).
+function(tallivo_pch target group headers)
   if(NOT TALLIVO_PCH)
     return()
   endif()
-  get_property(maker GLOBAL PROPERTY tallivo_pch_maker_${kind})
+  get_property(maker GLOBAL PROPERTY tallivo_pch_maker_${group})
   if(maker)
     target_precompile_headers(${target} REUSE_FROM ${maker})
   else()
-    set_property(GLOBAL PROPERTY tallivo_pch_maker_${kind} ${target})
-    target_precompile_headers(${target} PRIVATE ${tallivo_pch_${kind}})
+    set_property(GLOBAL PROPERTY tallivo_pch_maker_${group} ${target})
+    target_precompile_headers(${target} PRIVATE ${tallivo_pch_${headers}})
   endif()
 endfunction()
