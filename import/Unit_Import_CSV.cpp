@@ -100,7 +100,7 @@ const QList<TAufbau> &Aufbauten()
      "buchungstag", "beguenstigterauftraggeber", nullptr, nullptr, "verwendungszweck", nullptr, nullptr, "soll", "haben",
      nullptr, false, false},
     {"Commerzbank", {"buchungstag", "wertstellung", "umsatzart", "buchungstext", "betrag"}, "buchungstag", nullptr, nullptr,
-     nullptr, nullptr, "buchungstext", "betrag", nullptr, nullptr, nullptr, false, false},
+     nullptr, nullptr, "buchungstext", "betrag", nullptr, nullptr, "ibanauftraggeberkonto", false, false},
   };
   return liste;
 }
@@ -490,15 +490,19 @@ void TCsvLeser::Lies()
     return;
   }
   // The account from the lines above the header (ING, DKB, Volksbank name it there).
+  // An IBAN anywhere there first, else the cell after a "Konto:" label.
+  QString nummer;
   for (int i = 0; i < kopfIndex && d.Konto.isEmpty(); ++i) {
     const QStringList felder = TeileCsvZeile(probe.at(i).Text, FTrenner, FelderMax);
     for (int f = 0; f < felder.size() && d.Konto.isEmpty(); ++f) {
       d.Konto = FindeIBAN(felder.at(f));
       const QString n = Norm(felder.at(f));
-      if (d.Konto.isEmpty() && (n == QLatin1String("konto") || n == QLatin1String("kontonummer")) && f + 1 < felder.size())
-        d.Konto = felder.at(f + 1).trimmed();
+      if (nummer.isEmpty() && (n == QLatin1String("konto") || n == QLatin1String("kontonummer")) && f + 1 < felder.size())
+        nummer = felder.at(f + 1).trimmed();
     }
   }
+  if (d.Konto.isEmpty())
+    d.Konto = nummer;
   if (d.BrauchtZuordnung)
     return;
   QStringList norm;

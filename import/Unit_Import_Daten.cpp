@@ -158,7 +158,7 @@ bool LeseDatum(const QString &text, QDate &datum, QString &grund)
 
 QString LesbarerZweck(const QString &zweck)
 {
-  static const QRegularExpression marke(QStringLiteral("\\b(EREF|KREF|MREF|CRED|DEBT|SVWZ|ABWA|ABWE|IBAN|BIC|COAM|OAMT|SQTP|PURP)\\+"));
+  static const QRegularExpression marke(QStringLiteral("(EREF|KREF|MREF|CRED|DEBT|SVWZ|ABWA|ABWE|IBAN|BIC|COAM|OAMT|SQTP|PURP)\\+"));
   QRegularExpressionMatchIterator it = marke.globalMatch(zweck);
   if (!it.hasNext())
     return zweck.simplified();
