@@ -229,12 +229,21 @@ QString BetragGespeichertAus(qint64 cent)
          + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
+QString ZeilenOrt(const TImportDaten &daten, const TImportZeile &zeile)
+{
+  const bool gueltig = zeile.Datei >= 0 && zeile.Datei < daten.Dateien.size();
+  const QString datei = gueltig ? daten.Dateien.at(zeile.Datei).Name : QString();
+  const bool xml = gueltig && daten.Dateien.at(zeile.Datei).Format.startsWith(QLatin1String("CAMT"));
+  const QString ort = (xml ? QStringLiteral("Eintrag %1") : QStringLiteral("Zeile %1")).arg(zeile.Zeile);
+  return datei.isEmpty() ? ort : datei + QStringLiteral(", ") + ort;
+}
+
 QString StatusText(const TImportZeile &zeile)
 {
   switch (zeile.Status) {
   case TZeilenStatus::Neu: return QStringLiteral("neu");
   case TZeilenStatus::Doppelt:
-    if (zeile.DoppeltMit.isEmpty() || zeile.DoppeltMit == QLatin1String("im Vermögensbuch"))
+    if (zeile.DoppeltMit.isEmpty() || zeile.DoppeltMit == QStringLiteral("im Vermögensbuch"))
       return QStringLiteral("bereits im Vermögensbuch");
     return QStringLiteral("doppelt in diesem Import (wie %1)").arg(zeile.DoppeltMit);
   case TZeilenStatus::Fehlerhaft: return QStringLiteral("fehlerhaft: ") + zeile.Fehler;

@@ -25,7 +25,7 @@ struct TImportZeile {
   QString Fehler;      // why the row cannot be imported (names the line or element); empty when it can
   // Filled by the check against the book; the dialog changes Art, KategorieID and Ausgewaehlt.
   TZeilenStatus Status = TZeilenStatus::Neu;
-  QString DoppeltMit;  // for a duplicate: "im Vermögensbuch" or "<file>, Zeile <n>" of the earlier row
+  QString DoppeltMit;  // for a duplicate: "im Vermögensbuch" or ZeilenOrt of the earlier row
   TKategorieArt Art = kaNone;
   QString KategorieID;
   bool Ausgewaehlt = false;
@@ -103,6 +103,8 @@ QString FindeIBAN(const QString &text);
 QString BetragAnzeige(qint64 cent);
 // Amount as tab_buchungen stores it (what the booking editor writes for a typed "1234,56"): "1234.56".
 QString BetragGespeichertAus(qint64 cent);
+// Where a row comes from, for sentences: "auszug.csv, Zeile 3" or, in a CAMT file, "mai.xml, Eintrag 2".
+QString ZeilenOrt(const TImportDaten &daten, const TImportZeile &zeile);
 // "neu", "bereits im Vermögensbuch", "doppelt in diesem Import (wie <Datei>, Zeile <n>)", "fehlerhaft: <Grund>".
 QString StatusText(const TImportZeile &zeile);
 // The text of a line of a bank file: UTF-8 when it is valid UTF-8, else Windows-1252.

@@ -265,9 +265,7 @@ void TImportPruefung::Pruefe(TImportDaten &daten)
     const auto frueher = imImport.constFind(schluessel);
     if (!doppelt && frueher != imImport.constEnd()) {
       doppelt = true;
-      const TImportZeile &f = zeilen.at(*frueher);
-      const QString datei = f.Datei >= 0 && f.Datei < daten.Dateien.size() ? daten.Dateien.at(f.Datei).Name : QString();
-      z.DoppeltMit = QStringLiteral("%1, Zeile %2").arg(datei).arg(f.Zeile);
+      z.DoppeltMit = ZeilenOrt(daten, zeilen.at(*frueher));
     } else if (frueher == imImport.constEnd()) {
       imImport.insert(schluessel, i);
     }

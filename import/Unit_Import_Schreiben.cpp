@@ -93,10 +93,7 @@ void TImportVerlauf::Vergiss()
 TImportSchreibErgebnis SchreibeImport(Database &db, const TImportDaten &daten, TImportVerlauf &verlauf)
 {
   TImportSchreibErgebnis ergebnis;
-  auto wo = [&](const TImportZeile &z) {
-    const QString datei = z.Datei >= 0 && z.Datei < daten.Dateien.size() ? daten.Dateien.at(z.Datei).Name : QString();
-    return datei.isEmpty() ? QStringLiteral("Zeile %1").arg(z.Zeile) : QStringLiteral("%1, Zeile %2").arg(datei).arg(z.Zeile);
-  };
+  auto wo = [&](const TImportZeile &z) { return ZeilenOrt(daten, z); };
   QHash<QString, int> kategorieArt;
   for (const TRow &r : db.Select(QStringLiteral("SELECT Kategorie_ID,Art FROM tab_kategorien")))
     kategorieArt.insert(r.at(0).toString(), r.at(1).toInt());
