@@ -123,6 +123,21 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
   return true;
 }
 
+namespace {
+// Digits of s from i up to a stop character; -1 when there are none or more than max.
+int Zahl(QStringView s, qsizetype &i, int max)
+{
+  int wert = 0, n = 0;
+  while (i < s.size() && s.at(i) >= QLatin1Char('0') && s.at(i) <= QLatin1Char('9')) {
+    if (++n > max)
+      return -1;
+    wert = wert * 10 + (s.at(i).unicode() - '0');
+    ++i;
+  }
+  return n == 0 ? -1 : wert;
+}
+}  // namespace
+
 bool LeseDatum(const QString &text, QDate &datum, QString &grund)
 {
   const QString s = text.trimmed();
@@ -130,21 +145,38 @@ bool LeseDatum(const QString &text, QDate &datum, QString &grund)
     grund = QStringLiteral("Das Datum fehlt.");
     return false;
   }
-  static const QRegularExpression deutsch(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{2}|\\d{4})$"));
-  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})$"));
-  int t = 0, m = 0, j = 0;
-  QRegularExpressionMatch r = deutsch.match(s);
-  if (r.hasMatch()) {
-    t = r.captured(1).toInt();
-    m = r.captured(2).toInt();
-    j = r.captured(3).toInt();
-    if (r.capturedLength(3) == 2)
-      j += 2000;
-  } else if ((r = iso.match(s)).hasMatch()) {
-    j = r.captured(1).toInt();
-    m = r.captured(2).toInt();
-    t = r.captured(3).toInt();
-  } else {
+  // dd.mm.yyyy, d.m.yy or yyyy-mm-dd, read by hand: this runs for every row of a file.
+  int t = -1, m = -1, j = -1;
+  qsizetype i = 0;
+  const int erste = Zahl(s, i, 4);
+  const qsizetype ersteLaenge = i;
+  if (erste >= 0 && i < s.size() && s.at(i) == QLatin1Char('.') && ersteLaenge <= 2) {
+    ++i;
+    m = Zahl(s, i, 2);
+    if (m >= 0 && i < s.size() && s.at(i) == QLatin1Char('.')) {
+      ++i;
+      const qsizetype vor = i;
+      j = Zahl(s, i, 4);
+      const qsizetype laenge = i - vor;
+      if (i != s.size() || (laenge != 2 && laenge != 4))
+        j = -1;
+      else if (laenge == 2)
+        j += 2000;
+      t = erste;
+    }
+  } else if (erste >= 0 && ersteLaenge == 4 && i < s.size() && s.at(i) == QLatin1Char('-')) {
+    ++i;
+    const qsizetype vorM = i;
+    m = Zahl(s, i, 2);
+    if (m >= 0 && i - vorM == 2 && i < s.size() && s.at(i) == QLatin1Char('-')) {
+      ++i;
+      const qsizetype vorT = i;
+      t = Zahl(s, i, 2);
+      if (i == s.size() && i - vorT == 2)
+        j = erste;
+    }
+  }
+  if (j < 0 || t < 0 || m < 0) {
     grund = QStringLiteral("„%1“ ist kein Datum.").arg(s.left(40));
     return false;
   }
@@ -159,6 +191,8 @@ bool LeseDatum(const QString &text, QDate &datum, QString &grund)
 QString LesbarerZweck(const QString &zweck)
 {
   static const QRegularExpression marke(QStringLiteral("(EREF|KREF|MREF|CRED|DEBT|SVWZ|ABWA|ABWE|IBAN|BIC|COAM|OAMT|SQTP|PURP)\\+"));
+  if (!zweck.contains(QLatin1Char('+')))
+    return zweck.simplified();
   QRegularExpressionMatchIterator it = marke.globalMatch(zweck);
   if (!it.hasNext())
     return zweck.simplified();
@@ -261,10 +295,9 @@ QString DekodiereZeile(const char *data, qsizetype size)
     }
   if (ascii)
     return QString::fromLatin1(data, size);
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString s = utf8(QByteArrayView(data, size));
-  if (!utf8.hasError())
-    return s;
+  if (QByteArrayView(data, size).isValidUtf8())
+    return QString::fromUtf8(data, size);
+  QString s;
   // Windows-1252: Latin-1 except for the printable characters it puts at 0x80 to 0x9F.
   static const char16_t hoch[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,

@@ -117,35 +117,59 @@ TImportPruefung::TImportPruefung(Database &db) : FDb(db)
 {
   for (const TRow &r : db.Select(QStringLiteral("SELECT Kategorie_ID,Art FROM tab_kategorien")))
     FKategorieArt.insert(r.at(0).toString(), r.at(1).toInt());
-  // The earlier bookings in one pass; most books repeat their texts, so each distinct text is keyed once.
-  QHash<QString, QStringList> schluessel;
-  TNativeQuery q(db, QStringLiteral("SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum FROM tab_buchungen"));
-  while (q.Next()) {
-    const int art = q.Int(2);
+  // The earlier bookings in one pass, straight on SQLite; most books repeat their texts and
+  // categories, so each distinct text is keyed and each category converted once.
+  QHash<QByteArray, QStringList> schluessel;
+  QHash<QByteArray, QString> kategorien;
+  const QString sql = QStringLiteral("SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum FROM tab_buchungen");
+  sqlite3 *h = db.NativeHandle();
+  if (!h)
+    throw NotOpenError(sql);
+  sqlite3_stmt *st = nullptr;
+  if (sqlite3_prepare_v2(h, "SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum FROM tab_buchungen", -1, &st, nullptr) != SQLITE_OK)
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, sqlite3_errcode(h));
+  struct TFertig {
+    sqlite3_stmt *S;
+    ~TFertig() { sqlite3_finalize(S); }
+  } fertig{st};
+  auto bytes = [st](int c) {
+    return QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, c)), sqlite3_column_bytes(st, c));
+  };
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const int art = sqlite3_column_int(st, 2);
     if (art < 1 || art > 4)
       continue;
-    const QString kategorie = q.Text(1);
-    if (FKategorieArt.value(kategorie, 0) != art)
+    const QByteArray katRoh = bytes(1);
+    auto k = kategorien.find(katRoh);
+    if (k == kategorien.end())
+      k = kategorien.insert(katRoh, QString::fromUtf8(katRoh));
+    if (FKategorieArt.value(*k, 0) != art)
       continue;
-    const QString text = q.Text(0);
-    auto it = schluessel.find(text);
+    const QByteArray textRoh = bytes(0);
+    auto it = schluessel.find(textRoh);
     if (it == schluessel.end()) {
-      QStringList k{Vorschlagsschluessel(text)};
+      const QString text = QString::fromUtf8(textRoh);
+      QStringList s{Vorschlagsschluessel(text)};
       // An imported text starts with the party: "REWE Markt, Einkauf 12.03." also teaches "rewe markt".
       const qsizetype komma = text.indexOf(QStringLiteral(", "));
       if (komma > 0)
-        k << Vorschlagsschluessel(text.left(komma));
-      k.removeAll(QString());
-      it = schluessel.insert(text, k);
+        s << Vorschlagsschluessel(text.left(komma));
+      s.removeAll(QString());
+      it = schluessel.insert(textRoh, s);
     }
-    const QString datum = q.Text(3);
+    if (it->isEmpty())
+      continue;
+    const QByteArray datum = bytes(3);
     for (const QString &s : *it) {
-      TZaehler &z = FGelernt[art][s][kategorie];
+      TZaehler &z = FGelernt[art][s][*k];
       ++z.Anzahl;
       if (datum > z.Zuletzt)
         z.Zuletzt = datum;
     }
   }
+  if (rc != SQLITE_DONE)
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, rc);
   FRegeln = LadeImportRegeln(db);
 }
 
@@ -196,6 +220,36 @@ struct TGespeichert {
   int Art;
 };
 
+qint64 GespeicherteCent(const QString &betrag);
+
+qint64 GespeicherteCent(const char *b, int n)
+{
+  // The common stored form "1234.56" by hand, anything else as the program reads amounts.
+  qint64 ganz = 0;
+  int i = 0, nach = -1;
+  while (i < n && b[i] >= '0' && b[i] <= '9' && i < 13)
+    ganz = ganz * 10 + (b[i++] - '0');
+  if (i > 0 && i < n && b[i] == '.') {
+    ++i;
+    int stellen = 0;
+    qint64 bruch = 0;
+    while (i < n && b[i] >= '0' && b[i] <= '9' && stellen < 2) {
+      bruch = bruch * 10 + (b[i++] - '0');
+      ++stellen;
+    }
+    nach = stellen;
+    if (stellen == 1)
+      bruch *= 10;
+    ganz = ganz * 100 + bruch;
+  } else if (i > 0) {
+    ganz *= 100;
+    nach = 0;
+  }
+  if (nach >= 0 && i == n)
+    return ganz;
+  return GespeicherteCent(QString::fromUtf8(b, n));
+}
+
 qint64 GespeicherteCent(const QString &betrag)
 {
   double v = 0;
@@ -232,8 +286,8 @@ void TImportPruefung::Pruefe(TImportDaten &daten)
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
       const auto *b = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
       const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
-      liste.append({b ? GespeicherteCent(QString::fromUtf8(b)) : -1, Vergleichstext(QString::fromUtf8(t)),
-                    sqlite3_column_int(st, 2)});
+      liste.append({b ? GespeicherteCent(b, sqlite3_column_bytes(st, 0)) : -1,
+                    Vergleichstext(QString::fromUtf8(t, sqlite3_column_bytes(st, 1))), sqlite3_column_int(st, 2)});
     }
     if (rc != SQLITE_DONE)
       throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), ImportDoppeltAnweisung(), rc);
@@ -261,7 +315,8 @@ void TImportPruefung::Pruefe(TImportDaten &daten)
         break;
       }
     }
-    const QString schluessel = DateToStored(z.Datum) + QLatin1Char('|') + QString::number(z.Cent) + QLatin1Char('|') + vergleich;
+    const QString schluessel = QString::number(z.Datum.toJulianDay()) + QLatin1Char('|') + QString::number(z.Cent)
+                               + QLatin1Char('|') + vergleich;
     const auto frueher = imImport.constFind(schluessel);
     if (!doppelt && frueher != imImport.constEnd()) {
       doppelt = true;

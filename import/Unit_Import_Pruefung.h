@@ -58,7 +58,7 @@ public:
 private:
   struct TZaehler {
     int Anzahl = 0;
-    QString Zuletzt;  // latest date, stored form
+    QByteArray Zuletzt;  // latest date, stored form
   };
   void Lerne(const QString &text, const QString &kategorie, int art, const QString &datum);
   QString Bester(const QString &schluessel, TKategorieArt art) const;
