@@ -3,6 +3,7 @@
 #include "Unit_Database.h"
 
 #include <limits>
+#include <sqlite3.h>
 
 const QStringList &CreationStatements()
 {
@@ -31,6 +32,21 @@ void CreateTables(Database &db)
     } catch (const DatabaseError &) {
     }
   }
+  // The import rules came later. An older Tallivo opens a book with them all the same (it never looks
+  // at tables it does not know); a read-only older book opens without them, everything else fails.
+  try {
+    db.Exec(ImportRegelnStatement());
+  } catch (const DatabaseError &e) {
+    if ((e.Code() & 0xFF) != SQLITE_READONLY)
+      throw;
+  }
+}
+
+const QString &ImportRegelnStatement()
+{
+  static const QString statement = QStringLiteral(
+    "CREATE TABLE IF NOT EXISTS tab_importregeln (Regel_ID VARCHAR(8) PRIMARY KEY,Text VARCHAR(100),Kategorie_ID VARCHAR(8),Reihenfolge INTEGER)");
+  return statement;
 }
 
 QString PadID(const QString &prefix, QString number)

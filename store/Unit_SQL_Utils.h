@@ -7,7 +7,9 @@ class Database;
 
 // The six creation statements, in the order they run on every connect.
 const QStringList &CreationStatements();
+// The six tables, their indexes and the tables added since (import rules).
 void CreateTables(Database &db);
+const QString &ImportRegelnStatement();
 
 QString PadID(const QString &prefix, QString number);
 // The next identifier of a table: one above the highest number in use there and in every column

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(g++ cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev libqt6svg6 qt6-gtk-platformtheme qt6-translations-l10n
-  libcanberra-dev fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils imagemagick poppler-utils
+  libcanberra-dev zlib1g-dev fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils imagemagick poppler-utils
   python3-pyatspi at-spi2-core dbus-x11
   cups cups-client cups-daemon cups-filters libcups2-dev)
 

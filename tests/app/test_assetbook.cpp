@@ -32,13 +32,14 @@ class TestAssetBook : public QObject {
   QTemporaryDir dir;
 
 private slots:
-  void newBookHasSixTablesAndLoginRow()
+  void newBookHasItsTablesAndLoginRow()
   {
     Database db;
     const QString path = dir.filePath(QStringLiteral("Mein_Vermögen.kxb"));
     QCOMPARE(OpenAssetBookFile(db, path, TLoginCheck()).Result, TOpenResult::Opened);
     QVERIFY(QFile::exists(path));
-    QCOMPARE(Tables(db), (QStringList{"tab_bilder", "tab_buchungen", "tab_dokumente", "tab_kategorien", "tab_listen", "tab_login"}));
+    QCOMPARE(Tables(db), (QStringList{"tab_bilder", "tab_buchungen", "tab_dokumente", "tab_importregeln", "tab_kategorien",
+                                       "tab_listen", "tab_login"}));
     const TRows login = db.Select(QStringLiteral("SELECT Login_ID,Passwort,Aktiv FROM tab_login"));
     QCOMPARE(login.size(), 1);
     QCOMPARE(login.at(0).at(0).toString(), QStringLiteral("LG000001"));

@@ -127,7 +127,7 @@ private slots:
     }
   }
 
-  void creationStatementsMakeSixTablesOnce()
+  void creationStatementsMakeTheTablesOnce()
   {
     const QString path = NewPath();
     Database db;
@@ -139,7 +139,8 @@ private slots:
     QStringList names;
     for (const TRow &r : tables)
       names << r.value(0).toString();
-    QCOMPARE(names, (QStringList{"tab_bilder", "tab_buchungen", "tab_dokumente", "tab_kategorien", "tab_listen", "tab_login"}));
+    QCOMPARE(names, (QStringList{"tab_bilder", "tab_buchungen", "tab_dokumente", "tab_importregeln", "tab_kategorien",
+                                 "tab_listen", "tab_login"}));
     QCOMPARE(db.Value(QStringLiteral("SELECT SUM(Betrag) FROM tab_buchungen")).toDouble(), 1500.5);
   }
 
