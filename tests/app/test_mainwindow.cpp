@@ -35,18 +35,12 @@ Q_DECLARE_METATYPE(TFrameKeyTyp)
 namespace {
 // Started by hand on the plain offscreen platform, the program has one screen of 800 by 800, narrower
 // than the window's minimum width, and a stored window is bounded to it. It gets the screen ctest gives
-// it instead, one of an ordinary desktop's size, so each function passes however it is started.
+// it instead (tests/support/offscreen-screen.json), one of an ordinary desktop's size, so each function passes however it is started.
 void UseDesktopSizedScreen()
 {
   if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
     return;
-  static QTemporaryDir dir;
-  QFile f(dir.filePath(QStringLiteral("screen.json")));
-  if (!f.open(QIODevice::WriteOnly))
-    return;
-  f.write(R"({"screens": [{"name": "Test", "x": 0, "y": 0, "width": 1920, "height": 1080}]})");
-  f.close();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + f.fileName().toUtf8());
+  qputenv("QT_QPA_PLATFORM", TALLIVO_TEST_PLATFORM);
 }
 Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
 }  // namespace
