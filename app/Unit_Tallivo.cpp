@@ -88,6 +88,8 @@ void TForm_Tallivo::BuildMenu()
   QMenu *mDatei = menuBar()->addMenu(QStringLiteral("&Datei"));
   mDatei_New = AddItem(mDatei, QStringLiteral("&Neues Vermögensbuch"), QStringLiteral("Ein neues Vermögensbuch erstellen"), this);
   mDatei_Open = AddItem(mDatei, QStringLiteral("&Vermögensbuch öffnen"), QStringLiteral("Ein vorhandenes Vermögensbuch öffnen"), this);
+  mDatei_Import = AddItem(mDatei, QStringLiteral("Buchungen &importieren ..."),
+                         QStringLiteral("Kontoauszüge (CSV, CAMT, MT940) als Buchungen übernehmen"), this);
   mDatei->addSeparator();
   mDatei_Passwort = AddItem(mDatei, QStringLiteral("&Passwortschutz"), QStringLiteral("Vermögensbuch durch Passwort schützen"), this);
   mDatei->addSeparator();
@@ -115,6 +117,7 @@ void TForm_Tallivo::BuildMenu()
   connect(mDatei_New, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_NewClick));
   connect(mDatei_Open, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_OpenClick));
   connect(mDatei_Explore, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_ExploreClick));
+  connect(mDatei_Import, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_ImportClick));
   connect(mDatei_Backup, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mDatei_BackupClick));
   connect(mDatei_Beenden, &QAction::triggered, this, Guarded([this] { close(); }));
   connect(mHilfe_Themen, &QAction::triggered, this, Guarded(this, &TForm_Tallivo::mHilfe_ThemenClick));

@@ -4,6 +4,7 @@
 
 #include "KSW_ViewFrame.h"
 #include "Unit_Database.h"
+#include "Unit_Import_Schreiben.h"
 #include "Unit_Var.h"
 
 #include <QMainWindow>
@@ -49,6 +50,8 @@ public:
   void mDatei_NewClick();
   void mDatei_OpenClick();
   void mDatei_BackupClick();
+  // Shows the bookings view and starts its import there.
+  void mDatei_ImportClick();
   void mDatei_ExploreClick();
   void mHilfe_ThemenClick();
   void mDatei_PasswortClick();
@@ -67,7 +70,7 @@ public:
 
   // Menu items and tool-bar buttons, named as the commands they carry.
   QAction *mDatei_New = nullptr, *mDatei_Open = nullptr, *mDatei_Passwort = nullptr, *mDatei_Explore = nullptr,
-          *mDatei_Backup = nullptr, *mDatei_Beenden = nullptr, *mEinstellungen = nullptr, *mHilfe_Themen = nullptr,
+          *mDatei_Backup = nullptr, *mDatei_Import = nullptr, *mDatei_Beenden = nullptr, *mEinstellungen = nullptr, *mHilfe_Themen = nullptr,
           *mHilfe_Steps = nullptr, *mHilfe_Info = nullptr, *mHilfe_Update = nullptr, *mHilfe_Kestrowe = nullptr;
   QAction *TB_Startseite = nullptr, *TB_Kategorien = nullptr, *TB_Buchungen = nullptr, *TB_Berichte = nullptr,
           *TB_Auswertung = nullptr, *TB_Hilfe = nullptr, *TB_Beenden = nullptr;
@@ -110,6 +113,8 @@ private:
   const TViewEntry *EntryOf(TViewKind kind) const;
 
   TProgramValues FValues;
+  // The last import of the open book; forgotten when the book closes.
+  TImportVerlauf FImportVerlauf;
   Database FDConnection_Tallivo;
   QPointer<TViewFrame> FActiveFrame;
   // The kind FActiveFrame was made as.

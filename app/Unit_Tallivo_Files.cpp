@@ -16,6 +16,8 @@
 
 bool TForm_Tallivo::OpenAssetBook(const QString &path)
 {
+  // An import can be taken back only while its book stays open.
+  FImportVerlauf.Vergiss();
   FValues.DBPath = path;
   const TOpenOutcome outcome = OpenAssetBookFile(FDConnection_Tallivo, FValues.DBPath, [this](Database &db) {
     TDLG_Login dlg(this, &db);
@@ -87,6 +89,13 @@ void TForm_Tallivo::mDatei_OpenClick()
     return;
   if (!OpenAssetBook(fileName) && !FEndRequested)
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht geöffnet werden!"));
+}
+
+void TForm_Tallivo::mDatei_ImportClick()
+{
+  ShowView(TViewKind::Buchungen);
+  if (ActiveViewKind() == TViewKind::Buchungen && FDConnection_Tallivo.IsOpen())
+    SendKeyToView(fkImport);
 }
 
 void TForm_Tallivo::mDatei_BackupClick()

@@ -30,7 +30,7 @@ void TForm_Tallivo::BuildViewTable()
     {TViewKind::Kategorien, button(TViewKind::Kategorien, TB_Kategorien),
      [this](QWidget *owner) { return new TFrame_Kategorien(owner, FValues); }, true},
     {TViewKind::Buchungen, button(TViewKind::Buchungen, TB_Buchungen),
-     [this](QWidget *owner) { return new TFrame_Buchungen(owner, FValues); }, true},
+     [this](QWidget *owner) { return new TFrame_Buchungen(owner, FValues, FImportVerlauf); }, true},
     {TViewKind::Berichte, button(TViewKind::Berichte, TB_Berichte),
      [this](QWidget *owner) { return new TFrame_Berichte(owner, FValues); }, true},
     {TViewKind::Auswertung, button(TViewKind::Auswertung, TB_Auswertung),

@@ -89,8 +89,9 @@ int main(int argc, char **argv)
   values.SettingsFile = dir.filePath(QStringLiteral("Tallivo.ini"));
   values.BuchungenEinstellungen.Ansicht = 0;  // all bookings: the whole list
 
-  auto openView = [&values](Database &db) {
-    auto *frame = new TFrame_Buchungen(nullptr, values);
+  TImportVerlauf importVerlauf;
+  auto openView = [&values, &importVerlauf](Database &db) {
+    auto *frame = new TFrame_Buchungen(nullptr, values, importVerlauf);
     frame->resize(1300, 800);
     frame->show();
     frame->Load(db);

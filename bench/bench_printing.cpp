@@ -109,7 +109,8 @@ int main(int argc, char **argv)
   CreateTables(db);
   Generate(db, 10000);
 
-  auto *frame = new TFrame_Buchungen(nullptr, values);
+  TImportVerlauf importVerlauf;
+  auto *frame = new TFrame_Buchungen(nullptr, values, importVerlauf);
   frame->resize(1300, 800);
   frame->show();
   frame->Load(db);

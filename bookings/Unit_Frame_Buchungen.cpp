@@ -32,7 +32,8 @@ namespace {
 const QString section = QStringLiteral("BUCHEN");
 }
 
-TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner, TProgramValues &values) : TViewFrame(AOwner), FValues(values)
+TFrame_Buchungen::TFrame_Buchungen(QWidget *AOwner, TProgramValues &values, TImportVerlauf &importVerlauf)
+    : TViewFrame(AOwner), FValues(values), FImportVerlauf(importVerlauf)
 {
   FLastRow = -1;
   FChangeLocked = true;
@@ -130,10 +131,19 @@ void TFrame_Buchungen::BuildLayout()
   TB_Buchen_Export = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton),
                                                QStringLiteral("Exportieren"));
   TB_Buchen_Export->setToolTip(QStringLiteral("Buchungen als CSV-Datei exportieren"));
+  TB_Buchen_Import = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton),
+                                               QStringLiteral("Importieren"));
+  TB_Buchen_Import->setToolTip(QStringLiteral("Buchungen importieren ... (Kontoauszüge als CSV, CAMT oder MT940)"));
+  TB_Buchen_Undo = ToolBar_Buchen->addAction(style()->standardIcon(QStyle::SP_ArrowBack), FImportVerlauf.Befehlstext());
+  TB_Buchen_Undo->setToolTip(QStringLiteral("Die Buchungen des letzten Imports wieder entfernen"));
   TB_Buchen_Print->setEnabled(false);
   TB_Buchen_Export->setEnabled(false);
+  TB_Buchen_Import->setEnabled(false);
+  TB_Buchen_Undo->setVisible(false);
   connect(TB_Buchen_Print, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_PrintClick));
   connect(TB_Buchen_Export, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_ExportClick));
+  connect(TB_Buchen_Import, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_ImportClick));
+  connect(TB_Buchen_Undo, &QAction::triggered, this, Guarded(this, &TFrame_Buchungen::TB_Buchen_UndoClick));
   gridPanel->addWidget(ToolBar_Buchen);
   main->addWidget(Panel_Grid_Ansicht, 1);
 }
@@ -240,6 +250,7 @@ void TFrame_Buchungen::Timer1Timer()
     TB_Buchen_Print->setEnabled(rows);
   if (TB_Buchen_Export->isEnabled() != rows)
     TB_Buchen_Export->setEnabled(rows);
+  UpdateImportBefehl();
   Panel_Ansicht->UpdateButtons();
   Editor->UpdateButtons();
 }
@@ -286,6 +297,9 @@ void TFrame_Buchungen::OnKeyClicked(TFrameKeyTyp AKeyTyp)
   case fkPrint:
     if (ListeVorhanden())
       TB_Buchen_PrintClick();
+    break;
+  case fkImport:
+    TB_Buchen_ImportClick();
     break;
   case fkDelete:
     if (Editor->BuchungGewaehlt() && StringGrid_Buchen->hasFocus())

@@ -7,6 +7,7 @@
 #include "Unit_Buchungen_Liste.h"
 #include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_HilfeKontext.h"
+#include "Unit_Import_Schreiben.h"
 
 #include <QTimer>
 
@@ -25,8 +26,9 @@ class TFrame_Buchungen : public TViewFrame, public TBuchungenEditorHost {
   Q_OBJECT
 public:
   // values: the program-wide values the view reads (layout file, currency, printer) and its filter
-  // record, read here and written back when the view goes.
-  TFrame_Buchungen(QWidget *AOwner, TProgramValues &values);
+  // record, read here and written back when the view goes. importVerlauf: the last import of the open
+  // book, kept by the main window beyond the view's life.
+  TFrame_Buchungen(QWidget *AOwner, TProgramValues &values, TImportVerlauf &importVerlauf);
   ~TFrame_Buchungen() override;
 
   // The category lists, the bookings of the filter and their totals.
@@ -53,6 +55,9 @@ public:
   bool ListeVorhanden() const;
   void TB_Buchen_PrintClick();
   void TB_Buchen_ExportClick();
+  // Bank statements into the book, and the last import taken back as a whole.
+  void TB_Buchen_ImportClick();
+  void TB_Buchen_UndoClick();
 
   // What the printout reads: the grid (texts, column widths, row kinds), the kind filter index and
   // the four totals.
@@ -76,6 +81,8 @@ public:
   TKSWToolBar *ToolBar_Buchen;
   QAction *TB_Buchen_Print;
   QAction *TB_Buchen_Export;
+  QAction *TB_Buchen_Import;
+  QAction *TB_Buchen_Undo;
   QTimer Timer1;
 
   TKategorieListen FListen;
@@ -90,6 +97,7 @@ signals:
 
 private:
   TProgramValues &FValues;
+  TImportVerlauf &FImportVerlauf;
 
   void BuildLayout();
   void LayoutLesen();
@@ -101,6 +109,7 @@ private:
   void ZeileGewaehlt(int row);
   // Selects the row and hands it to the editor, without the change check.
   void AuswahlSetzen(int row);
+  void UpdateImportBefehl();
 
   TBuchungenModel *FModel;
   QString FBuchungsSumme[5];  // index 1 to 4 by kind code

@@ -157,6 +157,16 @@ QString RunFileDialog(const TFileDialogRequest &r)
   return QString();
 }
 
+QStringList RunFilesDialog(const TFileDialogRequest &r)
+{
+  TFileDialog dlg(DialogParent(), r.Title, r.InitialDir, ToQtFilter(r.Filter));
+  TGermanFileColumns::Install(dlg);
+  dlg.setAcceptMode(QFileDialog::AcceptOpen);
+  dlg.selectNameFilter(ToQtFilter(r.Filter).split(QStringLiteral(";;")).value(r.FilterIndex));
+  dlg.setFileMode(QFileDialog::ExistingFiles);
+  return dlg.exec() == QDialog::Accepted ? dlg.selectedFiles() : QStringList();
+}
+
 bool RunInputBox(const TInputRequest &r, QString &value)
 {
   bool ok = false;
@@ -185,5 +195,6 @@ void InstallStandardDialogs()
 {
   SetMsgHandler(RunMessageBox);
   SetFileDialogHandler(RunFileDialog);
+  SetFilesDialogHandler(RunFilesDialog);
   SetInputHandler(RunInputBox);
 }

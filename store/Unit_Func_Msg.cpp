@@ -5,6 +5,7 @@
 namespace {
 TMsgHandler msgHandler;
 TFileDialogHandler fileDialogHandler;
+TFilesDialogHandler filesDialogHandler;
 TInputHandler inputHandler;
 THelpHandler helpHandler;
 TClock programClock;
@@ -68,6 +69,16 @@ void SetFileDialogHandler(TFileDialogHandler handler)
 QString AskFileName(const TFileDialogRequest &request)
 {
   return fileDialogHandler ? fileDialogHandler(request) : QString();
+}
+
+void SetFilesDialogHandler(TFilesDialogHandler handler)
+{
+  filesDialogHandler = std::move(handler);
+}
+
+QStringList AskFileNames(const TFileDialogRequest &request)
+{
+  return filesDialogHandler ? filesDialogHandler(request) : QStringList();
 }
 
 void SetInputHandler(TInputHandler handler)

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Dialog kinds of ShowMsg; mtPlain is a box without icon.
@@ -45,6 +46,10 @@ struct TFileDialogRequest {
 using TFileDialogHandler = std::function<QString(const TFileDialogRequest &)>;
 void SetFileDialogHandler(TFileDialogHandler handler);
 QString AskFileName(const TFileDialogRequest &request);
+// The open dialog for several existing files at once; an empty list when the user cancels.
+using TFilesDialogHandler = std::function<QStringList(const TFileDialogRequest &)>;
+void SetFilesDialogHandler(TFilesDialogHandler handler);
+QStringList AskFileNames(const TFileDialogRequest &request);
 
 struct TInputRequest {
   QString Caption;

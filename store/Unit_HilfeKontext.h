@@ -10,3 +10,4 @@ inline constexpr int hkAuswertung = 1005;
 inline constexpr int hkEinstellungen = 1006;
 inline constexpr int hkPasswortschutz = 1007;
 inline constexpr int hkLizenz = 1011;
+inline constexpr int hkImport = 1012;

@@ -9,7 +9,7 @@ enum TKategorieMode { kmNewKategorie, kmNewUnterkat, kmEditKategorie, kmEditUnte
 
 enum TFrameKeyTyp {
   fkNew, fkAdd, fkEdit, fkCopy, fkPaste, fkRename, fkSave, fkOpen, fkPrint, fkView,
-  fkDelete, fkEnter, fkEscape, fkNone
+  fkDelete, fkEnter, fkEscape, fkImport, fkNone
 };
 
 enum TExtClickMode { cmNew, cmOpen };

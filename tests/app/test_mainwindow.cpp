@@ -4,6 +4,8 @@
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
 #include "Unit_DLG_Einstellungen.h"
+#include "Unit_DLG_Import.h"
+#include "Unit_Import_Tabelle.h"
 #include "Unit_DLG_Login.h"
 #include "Unit_Database.h"
 #include "Unit_Login.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -607,6 +610,51 @@ private slots:
     w.mDatei_OpenClick();
     QCOMPARE(w.Values().DBPath, ProgramDataFolder() + "Depot.kxb");
     QCOMPARE(msgs.Texts(), QStringList{question});
+  }
+
+  // The file menu's import shows the bookings view and imports there; the last import can be taken
+  // back only while its book stays open.
+  void importFromFileMenuIsForgottenWithTheBook()
+  {
+    TMsgRecorder msgs;
+    TFileDialogAnswers files;
+    TForm_Tallivo w;
+    QVERIFY(w.Start());
+    const QString depot = ProgramDataFolder() + "Depot.kxb";
+    {
+      Database db;
+      db.Connect(depot);
+      CreateTables(db);
+      db.Exec(QStringLiteral("INSERT INTO tab_kategorien VALUES ('KT000001',NULL,4,'Haushalt','')"));
+    }
+    const QString csv = ProgramDataFolder() + "umsätze März.csv";
+    {
+      QFile f(csv);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(QStringLiteral("Buchung;Valuta;Auftraggeber/Empfänger;Buchungstext;Verwendungszweck;Saldo;Währung;Betrag;Währung\n"
+                             "04.03.2024;04.03.2024;Bäckerei;Lastschrift;Brötchen;10,00;EUR;-3,20;EUR\n")
+                .toUtf8());
+    }
+    files.Answers << depot;
+    w.mDatei_OpenClick();
+    files.Answers << csv;
+    WhenModal<TDLG_Import>([](TDLG_Import *d) {
+      QCOMPARE(d->Model()->rowCount(), 1);
+      QVERIFY(d->Model()->setData(d->Model()->index(0, isKategorie), QStringLiteral("KT000001"), Qt::EditRole));
+      QTest::keyClick(d->Tabelle(), Qt::Key_Return);
+      QVERIFY(!d->isVisible());
+    });
+    w.mDatei_ImportClick();
+    QCOMPARE(w.ActiveViewKind(), TViewKind::Buchungen);
+    auto *frame = qobject_cast<TFrame_Buchungen *>(w.ActiveFrame());
+    QVERIFY(frame);
+    frame->Timer1Timer();
+    QVERIFY(frame->TB_Buchen_Undo->isVisible());
+    QVERIFY(msgs.Texts().contains(QStringLiteral("1 Buchung wurde importiert.")));
+    files.Answers << depot;
+    w.mDatei_OpenClick();
+    frame->Timer1Timer();
+    QVERIFY(!frame->TB_Buchen_Undo->isVisible());
   }
 
   void backupCommand()

@@ -42,6 +42,7 @@ class TestFrame : public QObject {
   Q_OBJECT
   QTemporaryDir settings;
   TProgramValues values;
+  TImportVerlauf importVerlauf;
   std::unique_ptr<TTestBook> book;
   std::unique_ptr<TFrame_Buchungen> frame;
   std::unique_ptr<TMsgRecorder> msgs;
@@ -53,7 +54,7 @@ class TestFrame : public QObject {
 
   [[nodiscard]] bool Open()
   {
-    frame = std::make_unique<TFrame_Buchungen>(nullptr, values);
+    frame = std::make_unique<TFrame_Buchungen>(nullptr, values, importVerlauf);
     frame->resize(1300, 800);
     frame->show();
     QApplication::setActiveWindow(frame.get());

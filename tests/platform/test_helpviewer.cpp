@@ -66,7 +66,7 @@ private slots:
   void everyContextHasAPage_data()
   {
     QTest::addColumn<int>("context");
-    for (int c : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011})
+    for (int c : {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1011, 1012})
       QTest::addRow("%d", c) << c;
   }
   void everyContextHasAPage()

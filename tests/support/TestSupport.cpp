@@ -59,11 +59,18 @@ TFileDialogAnswers::TFileDialogAnswers()
     Requests.append(r);
     return Answers.isEmpty() ? QString() : Answers.takeFirst();
   });
+  // Several files are queued as one answer, the paths separated by a line break.
+  SetFilesDialogHandler([this](const TFileDialogRequest &r) {
+    Requests.append(r);
+    const QString answer = Answers.isEmpty() ? QString() : Answers.takeFirst();
+    return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
+  });
 }
 
 TFileDialogAnswers::~TFileDialogAnswers()
 {
   SetFileDialogHandler(TFileDialogHandler());
+  SetFilesDialogHandler(TFilesDialogHandler());
 }
 
 void UsePrivateHome()
