@@ -115,7 +115,7 @@ TDLG_Import::TDLG_Import(QWidget *parent, Database &db, const TKategorieListen &
   FTabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FTabelle->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
   FTabelle->horizontalHeader()->setHighlightSections(false);
-  const int breiten[isAnzahl] = {26, 82, 330, 96, 90, 200, 200};
+  const int breiten[isAnzahl] = {26, 82, 300, 96, 84, 170, 200};
   for (int c = 0; c < isAnzahl; ++c)
     FTabelle->setColumnWidth(c, breiten[c]);
   FTabelle->horizontalHeader()->setStretchLastSection(true);
@@ -169,7 +169,8 @@ TDLG_Import::TDLG_Import(QWidget *parent, Database &db, const TKategorieListen &
   auto *hilfe = new QPushButton(QStringLiteral("Hilfe"), this);
   FImportieren = new QPushButton(QStringLiteral("Importieren"), this);
   auto *abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-  FImportieren->setDefault(true);
+  // No default button: Enter in the table confirms a choice there (or opens the cell's list) and never
+  // writes the import by surprise; on a focused button it presses that button.
   fuss->addWidget(hilfe);
   fuss->addWidget(FImportieren);
   fuss->addWidget(abbrechen);
@@ -197,6 +198,8 @@ QWidget *TDLG_Import::BaueDateien()
   t->setSelectionMode(QAbstractItemView::NoSelection);
   t->setFocusPolicy(Qt::NoFocus);
   t->setWordWrap(false);
+  t->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int i = 0; i < FDaten.Dateien.size(); ++i) {
     const TImportDatei &d = FDaten.Dateien.at(i);
     QString zeitraum;
@@ -212,12 +215,13 @@ QWidget *TDLG_Import::BaueDateien()
       t->setItem(i, c, item);
     }
   }
-  const int breiten[6] = {210, 170, 190, 170, 75, 200};
+  const int breiten[6] = {200, 160, 190, 160, 75, 200};
   for (int c = 0; c < 6; ++c)
     t->setColumnWidth(c, breiten[c]);
   t->horizontalHeader()->setStretchLastSection(true);
   const int zeilen = std::min<int>(4, std::max<int>(1, int(FDaten.Dateien.size())));
-  t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + zeilen * t->verticalHeader()->defaultSectionSize() + 4);
+  t->setFixedHeight(t->horizontalHeader()->sizeHint().height() + zeilen * t->verticalHeader()->defaultSectionSize()
+                    + 2 * t->frameWidth());
   return t;
 }
 
@@ -288,6 +292,16 @@ void TDLG_Import::ImportierenClick()
   }
   if (!ergebnis.Fehler.isEmpty()) {
     ShowError(ergebnis.Fehler);
+    // Show the first row that stopped it, so the person can mend it at once.
+    for (int row = 0; row < FModel->rowCount(); ++row) {
+      const TImportZeile &z = FModel->Zeile(row);
+      const TKategorieListe *liste = FListen.Liste(z.Art);
+      if (z.Ausgewaehlt && (z.KategorieID.isEmpty() || !liste || liste->IndexOf(z.KategorieID) < 0)) {
+        FTabelle->selectRow(row);
+        FTabelle->scrollTo(FModel->index(row, 0));
+        break;
+      }
+    }
     return;
   }
   FGeschrieben = ergebnis.Geschrieben;
@@ -305,6 +319,12 @@ bool TDLG_Import::eventFilter(QObject *watched, QEvent *event)
         const int bezug = FTabelle->currentIndex().isValid() ? FTabelle->currentIndex().row() : rows.first();
         RunCommand([&] { FModel->SetzeHaken(rows, !FModel->Zeile(bezug).Ausgewaehlt); });
       }
+      return true;
+    }
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+      const QModelIndex current = FTabelle->currentIndex();
+      if (current.isValid() && (current.flags() & Qt::ItemIsEditable))
+        FTabelle->edit(current);
       return true;
     }
   }

@@ -46,10 +46,11 @@ TDLG_Spalten::TDLG_Spalten(QWidget *parent, const TImportDatei &datei) : QDialog
   const QStringList namen = {QStringLiteral("Datum:"), QStringLiteral("Text (Empfänger):"), QStringLiteral("Verwendungszweck:"),
                              QStringLiteral("Betrag:"), QStringLiteral("Soll:"), QStringLiteral("Haben:"),
                              QStringLiteral("Kennzeichen S/H:")};
-  const QList<QStringList> woerter = {{QStringLiteral("datum"), QStringLiteral("date")},
+  const QList<QStringList> woerter = {{QStringLiteral("datum"), QStringLiteral("date"), QStringLiteral("tag")},
                                       {QStringLiteral("empf"), QStringLiteral("auftrag"), QStringLiteral("name")},
                                       {QStringLiteral("zweck"), QStringLiteral("text")},
-                                      {QStringLiteral("betrag"), QStringLiteral("umsatz"), QStringLiteral("amount")},
+                                      {QStringLiteral("betrag"), QStringLiteral("umsatz"), QStringLiteral("summe"),
+                                       QStringLiteral("amount")},
                                       {QStringLiteral("soll")},
                                       {QStringLiteral("haben")},
                                       {}};

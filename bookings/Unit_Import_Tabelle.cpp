@@ -1,6 +1,7 @@
 #include "Unit_Import_Tabelle.h"
 
 #include "Unit_Buchungen_Editor.h"
+#include "KSW_Utils.h"
 #include "Unit_Func_Format.h"
 #include "Unit_Import_Pruefung.h"
 
@@ -61,8 +62,12 @@ QVariant TImportTabelle::data(const QModelIndex &index, int role) const
     case isDatum: return z.Datum.isValid() ? DateToDisplay(z.Datum) : QString();
     case isText: return z.Text;
     case isBetrag: return z.Fehler.isEmpty() || z.Cent != 0 ? BetragAnzeige(z.Cent) : QString();
-    case isArt: return z.Art == kaNone ? QString() : BuchungsartNamen().value(KategorieArtToIndex(z.Art));
+    // A faulty row is never written: no kind or category is offered for it.
+    case isArt:
+      return z.Art == kaNone || !Importierbar(z) ? QString() : BuchungsartNamen().value(KategorieArtToIndex(z.Art));
     case isKategorie: {
+      if (!Importierbar(z))
+        return QString();
       const TKategorieListe *liste = FListen.Liste(z.Art);
       return liste && !z.KategorieID.isEmpty() ? liste->KategorieText(z.KategorieID) : QString();
     }
@@ -75,6 +80,11 @@ QVariant TImportTabelle::data(const QModelIndex &index, int role) const
     if (index.column() == isKategorie)
       return z.KategorieID;
     return data(index, Qt::DisplayRole);
+  case Qt::ToolTipRole:
+    // The state names the line and the reason, often longer than its column.
+    if (index.column() == isStatus || index.column() == isText)
+      return PlainHint(index.column() == isStatus ? StatusText(z) : z.Text);
+    return QVariant();
   case Qt::TextAlignmentRole:
     if (index.column() == isBetrag)
       return QVariant(Qt::AlignRight | Qt::AlignVCenter);

@@ -641,7 +641,9 @@ private slots:
     WhenModal<TDLG_Import>([](TDLG_Import *d) {
       QCOMPARE(d->Model()->rowCount(), 1);
       QVERIFY(d->Model()->setData(d->Model()->index(0, isKategorie), QStringLiteral("KT000001"), Qt::EditRole));
-      QTest::keyClick(d->Tabelle(), Qt::Key_Return);
+      for (QPushButton *b : d->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Importieren"))
+          QTest::mouseClick(b, Qt::LeftButton);
       QVERIFY(!d->isVisible());
     });
     w.mDatei_ImportClick();

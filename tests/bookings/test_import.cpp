@@ -233,6 +233,13 @@ private slots:
       QTest::keyClick(d->Tabelle(), Qt::Key_Space);
       QVERIFY(m->Zeile(rewe).Ausgewaehlt);
       QVERIFY(m->Zeile(gehalt).Ausgewaehlt);
+      // Enter in the table opens the list of the current cell; it never writes the import.
+      d->Tabelle()->setCurrentIndex(m->index(gehalt, isKategorie));
+      QTest::keyClick(d->Tabelle(), Qt::Key_Return);
+      QVERIFY(d->isVisible());
+      auto *liste = d->Tabelle()->viewport()->findChild<QComboBox *>();
+      QVERIFY(liste && liste->isVisible());
+      QVERIFY(liste->findText(QStringLiteral("Gehalt")) >= 0);
       d->reject();
     });
     Importiere(pfad);
