@@ -1,5 +1,6 @@
 #include "Unit_DLG_Preview.h"
 
+#include "KSW_DialogShell.h"
 #include "KSWMenuDesigner.h"
 #include "KSWSnapLine.h"
 #include "KSWToolBar.h"
@@ -88,13 +89,7 @@ void TDLG_Preview::BuildLayout()
                  Qt::WindowCloseButtonHint);
   setMinimumSize(500, 500);
   setSizeGripEnabled(true);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSize(10);
-  setFont(arial);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xCC, 0xCF, 0xD2));
-  setPalette(pal);
+  SetupDialogLook(this, QColor(0xCC, 0xCF, 0xD2));
 
   auto *main = new QVBoxLayout(this);
   main->setContentsMargins(0, 0, 0, 0);

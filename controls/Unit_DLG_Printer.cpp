@@ -1,5 +1,6 @@
 #include "Unit_DLG_Printer.h"
 
+#include "KSW_DialogShell.h"
 #include "KSW_ScreenPlacement.h"
 #include "KSWDsgComboBox.h"
 #include "KSW_PrinterObjects.h"
@@ -53,19 +54,13 @@ TDLG_Printer::TDLG_Printer(QWidget *AOwner, const QString &ATitle, TProgramValue
 {
   setWindowTitle(QStringLiteral("Drucken"));
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
-  QFont arial(QStringLiteral("Arial"));
-  arial.setPointSize(10);
-  setFont(arial);
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xF0, 0xF0, 0xF0));
-  setPalette(pal);
+  SetupDialogLook(this, QColor(0xF0, 0xF0, 0xF0));
 
   Image_Title = new QLabel(this);
   Image_Title->setPixmap(PrinterSymbol());
   Image_Title->setFixedSize(32, 32);
   Label_Title = new QLabel(ATitle, this);
-  QFont titleFont = arial;
+  QFont titleFont = font();
   titleFont.setPointSize(12);
   Label_Title->setFont(titleFont);
   Label_Title->setStyleSheet(QStringLiteral("color: #1A487B;"));

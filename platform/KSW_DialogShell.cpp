@@ -2,7 +2,9 @@
 
 #include "KSW_ScreenPlacement.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QWidget>
 
 namespace {
@@ -27,6 +29,17 @@ QFont DialogFont()
   QFont font(QStringLiteral("Arial"));
   font.setPixelSize(13);
   return font;
+}
+
+void SetupDialogLook(QWidget *dialog, const QColor &background)
+{
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSize(10);
+  dialog->setFont(arial);
+  dialog->setAutoFillBackground(true);
+  QPalette pal = dialog->palette();
+  pal.setColor(QPalette::Window, background);
+  dialog->setPalette(pal);
 }
 
 void SetupFixedDialog(QWidget *dialog, QSize size, TDialogFrame frame)

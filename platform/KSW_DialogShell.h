@@ -5,6 +5,7 @@
 
 #include <QSize>
 
+class QColor;
 class QFont;
 class QWidget;
 
@@ -18,3 +19,7 @@ enum class TDialogFrame {
 void SetupFixedDialog(QWidget *dialog, QSize size, TDialogFrame frame = TDialogFrame::Standard);
 // The font the shell gives a dialog, for parts that derive their own from it.
 QFont DialogFont();
+
+// The look of the print dialogs, which keep their own frame and size: Arial at 10 points on a plain
+// background of the given colour.
+void SetupDialogLook(QWidget *dialog, const QColor &background);
