@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tallivo needs (when missing) and builds it into ./build.
+# With --packages-only it stops after the packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,7 +8,8 @@ PACKAGES=(g++ cmake pkg-config qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite
   qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools qt6-svg-dev libqt6svg6 qt6-gtk-platformtheme qt6-translations-l10n
   libcanberra-dev zlib1g-dev fonts-liberation2 fonts-dejavu-core xvfb xauth x11-utils imagemagick poppler-utils
   python3-pyatspi at-spi2-core dbus-x11
-  cups cups-client cups-daemon cups-filters libcups2-dev)
+  cups cups-client cups-daemon cups-filters libcups2-dev
+  librsvg2-bin shared-mime-info desktop-file-utils appstream libxml2-utils dpkg-dev lintian)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -19,6 +21,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "${1:-}" = "--packages-only" ] && exit 0
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIVO_WERROR=ON
 cmake --build build -j"$(nproc)"
