@@ -216,7 +216,7 @@ private:
   TLeseZiel &FZiel;
   QChar FTrenner = QLatin1Char(';');
   QStringList FKopf;
-  QString FKopfNorm;
+  QStringList FKopfNorm;  // the header's fields normalised
   TSpalten FSpalten;
   bool FVoll = false;
   // An open quoted record: its lines so far.
@@ -369,20 +369,23 @@ void TCsvLeser::Satz(int nummer, const QString &text)
   }
   if (IstLeer(felder))
     return;
-  // Repeated headers (one per card or account) and closing balance lines are no bookings.
-  QStringList norm;
-  for (const QString &f : felder)
-    norm << Norm(f);
-  if (norm.join(QLatin1Char('|')) == FKopfNorm)
+  // Repeated headers (one per card or account) and closing balance lines are no bookings. Fields are
+  // normalised only as far as needed: a booking differs from the header in its first field.
+  qsizetype erste = 0;
+  QString n;
+  while (erste < felder.size() && (n = Norm(felder.at(erste))).isEmpty())
+    ++erste;
+  if (felder.size() == FKopfNorm.size()) {
+    bool kopf = true;
+    for (qsizetype i = 0; i < felder.size() && kopf; ++i)
+      kopf = i < erste ? FKopfNorm.at(i).isEmpty() : FKopfNorm.at(i) == (i == erste ? n : Norm(felder.at(i)));
+    if (kopf)
+      return;
+  }
+  if (n.startsWith(QLatin1String("kontostand")) || n.startsWith(QLatin1String("alterkontostand"))
+      || n.startsWith(QLatin1String("neuerkontostand")) || n.startsWith(QLatin1String("anfangssaldo"))
+      || n.startsWith(QLatin1String("endsaldo")))
     return;
-  for (const QString &n : norm)
-    if (!n.isEmpty()) {
-      if (n.startsWith(QLatin1String("kontostand")) || n.startsWith(QLatin1String("alterkontostand"))
-          || n.startsWith(QLatin1String("neuerkontostand")) || n.startsWith(QLatin1String("anfangssaldo"))
-          || n.startsWith(QLatin1String("endsaldo")))
-        return;
-      break;
-    }
   const int kopf = int(FKopf.size());
   const bool restLeer = [&] {
     for (int i = kopf; i < felder.size(); ++i)
@@ -505,10 +508,8 @@ void TCsvLeser::Lies()
     d.Konto = nummer;
   if (d.BrauchtZuordnung)
     return;
-  QStringList norm;
   for (const QString &f : FKopf)
-    norm << Norm(f);
-  FKopfNorm = norm.join(QLatin1Char('|'));
+    FKopfNorm << Norm(f);
   for (int i = kopfIndex + 1; i < probe.size(); ++i) {
     if (probe.at(i).ZuLang)
       Fehler(probe.at(i).Nummer, QStringLiteral("Die Zeile ist länger als %1 KB.").arg(256));

@@ -44,7 +44,8 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     grund = QStringLiteral("Der Betrag fehlt.");
     return false;
   }
-  const QString zitat = QStringLiteral("Der Betrag „%1“ ist keine Zahl.").arg(text.trimmed().left(40));
+  // Only built when needed: this runs for every row of a file.
+  const auto zitat = [&text] { return QStringLiteral("Der Betrag „%1“ ist keine Zahl.").arg(text.trimmed().left(40)); };
   bool negativ = false;
   if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
     negativ = s.at(0) == QLatin1Char('-');
@@ -55,7 +56,7 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     s.chop(1);
   }
   if (s.isEmpty()) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   const qsizetype komma = s.lastIndexOf(QLatin1Char(','));
@@ -70,7 +71,7 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     gruppe = komma > punkt ? QLatin1Char('.') : QLatin1Char(',');
   } else if (komma >= 0) {
     if (s.count(QLatin1Char(',')) > 1) {
-      grund = zitat;
+      grund = zitat();
       return false;
     }
     ganz = QStringView(s).left(komma);
@@ -88,19 +89,19 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
   }
   if (!gruppe.isNull()) {
     if (!Gruppiert(ganz, gruppe)) {
-      grund = zitat;
+      grund = zitat();
       return false;
     }
   } else if (!ganz.isEmpty() && !NurZiffern(ganz)) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (!bruch.isEmpty() && !NurZiffern(bruch)) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (ganz.isEmpty() && bruch.isEmpty()) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (bruch.size() > 2) {

@@ -56,16 +56,11 @@ public:
   static QString Vorschlagsschluessel(const QString &text);
 
 private:
-  struct TZaehler {
-    int Anzahl = 0;
-    QByteArray Zuletzt;  // latest date, stored form
-  };
-  void Lerne(const QString &text, const QString &kategorie, int art, const QString &datum);
   QString Bester(const QString &schluessel, TKategorieArt art) const;
 
   Database &FDb;
   QHash<QString, int> FKategorieArt;  // category -> kind code
-  // Per kind code and key: how often each category was used and when last.
-  QHash<QString, QHash<QString, TZaehler>> FGelernt[5];
+  // Per kind code and key: the category used most often there (on a tie the one used last).
+  QHash<QString, QString> FBester[5];
   QList<TImportRegel> FRegeln;
 };
