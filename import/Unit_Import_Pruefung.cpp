@@ -3,6 +3,7 @@
 #include "Unit_Database.h"
 #include "Unit_Func_Format.h"
 #include "Unit_Func_Text.h"
+#include "Unit_Import_Nummern.h"
 #include "Unit_NativeQuery.h"
 #include "Unit_SQL_Utils.h"
 
@@ -12,7 +13,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 // --- Rules ---
 
@@ -148,156 +148,6 @@ TKategorieArt TImportPruefung::ArtVorschlag(const TImportZeile &zeile)
 }
 
 namespace {
-// How often a category was used under one key, and when last (stored date form).
-struct TZaehler {
-  int Anzahl = 0;
-  std::string Zuletzt;
-};
-
-void Zaehle(TZaehler &z, int anzahl, std::string_view datum)
-{
-  z.Anzahl += anzahl;
-  if (datum > z.Zuletzt)
-    z.Zuletzt = datum;
-}
-
-// Raw values of one column, numbered as they first occur; the views point into kept copies.
-class TNummern {
-public:
-  // The number of the value and whether it is new.
-  std::pair<int, bool> Nummer(const char *p, int n)
-  {
-    const QByteArrayView v(p, n);
-    const auto it = FIndex.constFind(v);
-    if (it != FIndex.constEnd())
-      return {*it, false};
-    FWerte.append(QByteArray(p, n));
-    const int nr = int(FWerte.size() - 1);
-    FIndex.insert(QByteArrayView(FWerte.last()), nr);
-    return {nr, true};
-  }
-  const QByteArray &Wert(int nr) const { return FWerte.at(nr); }
-  int Anzahl() const { return int(FWerte.size()); }
-
-private:
-  QList<QByteArray> FWerte;  // a QByteArray's characters stay put when the list grows
-  QHash<QByteArrayView, int> FIndex;
-};
-}  // namespace
-
-TImportPruefung::TImportPruefung(Database &db) : FDb(db)
-{
-  for (const TRow &r : db.Select(QStringLiteral("SELECT Kategorie_ID,Art FROM tab_kategorien")))
-    FKategorieArt.insert(r.at(0).toString(), r.at(1).toInt());
-  // The earlier bookings in one pass straight on SQLite, counted per distinct text and category
-  // on the raw bytes: books repeat their texts, so keys and strings are made once per pair, not
-  // once per booking.
-  const QString sql = QStringLiteral("SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum FROM tab_buchungen");
-  sqlite3 *h = db.NativeHandle();
-  if (!h)
-    throw NotOpenError(sql);
-  sqlite3_stmt *st = nullptr;
-  const QByteArray sqlUtf8 = sql.toUtf8();
-  if (sqlite3_prepare_v2(h, sqlUtf8.constData(), int(sqlUtf8.size()), &st, nullptr) != SQLITE_OK)
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, sqlite3_errcode(h));
-  struct TFertig {
-    sqlite3_stmt *S;
-    ~TFertig() { sqlite3_finalize(S); }
-  } fertig{st};
-  TNummern texte, kategorien;
-  QList<int> kategorieArt;  // per category number: its kind code, 0 when the book has no such category
-  QHash<quint64, TZaehler> paare;  // text number << 32 | category number
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-    const int art = sqlite3_column_int(st, 2);
-    if (art < 1 || art > 4)
-      continue;
-    const auto *k = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
-    const auto [kat, neueKat] = kategorien.Nummer(k, sqlite3_column_bytes(st, 1));
-    if (neueKat)
-      kategorieArt.append(FKategorieArt.value(QString::fromUtf8(kategorien.Wert(kat)), 0));
-    if (kategorieArt.at(kat) != art)
-      continue;
-    const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-    const int text = texte.Nummer(t, sqlite3_column_bytes(st, 0)).first;
-    const auto *d = reinterpret_cast<const char *>(sqlite3_column_text(st, 3));
-    Zaehle(paare[quint64(text) << 32 | quint32(kat)], 1, std::string_view(d ? d : "", size_t(sqlite3_column_bytes(st, 3))));
-  }
-  if (rc != SQLITE_DONE)
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, rc);
-
-  // The keys a text teaches.
-  QList<QStringList> schluessel(texte.Anzahl());
-  for (int i = 0; i < texte.Anzahl(); ++i) {
-    const QString text = QString::fromUtf8(texte.Wert(i));
-    QStringList &s = schluessel[i];
-    s << Vorschlagsschluessel(text);
-    // An imported text starts with the party: "REWE Markt, Einkauf 12.03." also teaches "rewe markt".
-    const qsizetype komma = text.indexOf(QStringLiteral(", "));
-    if (komma > 0)
-      s << Vorschlagsschluessel(text.left(komma));
-    s.removeAll(QString());
-  }
-  // Per kind code and key: each category's count and latest date.
-  QHash<QString, QHash<QString, TZaehler>> gelernt[5];
-  for (auto p = paare.constBegin(); p != paare.constEnd(); ++p) {
-    const int kat = int(p.key() & 0xFFFFFFFFu);
-    const QString id = QString::fromUtf8(kategorien.Wert(kat));
-    for (const QString &s : schluessel.at(int(p.key() >> 32)))
-      Zaehle(gelernt[kategorieArt.at(kat)][s][id], p->Anzahl, p->Zuletzt);
-  }
-  for (int art = 1; art <= 4; ++art)
-    for (auto s = gelernt[art].constBegin(); s != gelernt[art].constEnd(); ++s) {
-      QString beste;
-      TZaehler bestWert;
-      for (auto k = s->constBegin(); k != s->constEnd(); ++k) {
-        const TZaehler &z = k.value();
-        const bool besser = beste.isEmpty() || z.Anzahl > bestWert.Anzahl
-                            || (z.Anzahl == bestWert.Anzahl
-                                && (z.Zuletzt > bestWert.Zuletzt || (z.Zuletzt == bestWert.Zuletzt && k.key() < beste)));
-        if (besser) {
-          beste = k.key();
-          bestWert = z;
-        }
-      }
-      FBester[art].insert(s.key(), beste);
-    }
-  FRegeln = LadeImportRegeln(db);
-}
-
-QString TImportPruefung::Bester(const QString &schluessel, TKategorieArt art) const
-{
-  if (schluessel.isEmpty())
-    return QString();
-  return FBester[KategorieArtToCode(art)].value(schluessel);
-}
-
-QString TImportPruefung::Vorschlag(const TImportZeile &zeile, TKategorieArt art) const
-{
-  if (art == kaNone)
-    return QString();
-  // First what the person chose before for the same party, then for the same text (digits aside).
-  QString k = Bester(Vorschlagsschluessel(zeile.Empfaenger), art);
-  if (k.isEmpty())
-    k = Bester(Vorschlagsschluessel(zeile.Text), art);
-  if (!k.isEmpty())
-    return k;
-  const int code = KategorieArtToCode(art);
-  const QString alles = zeile.Empfaenger + QLatin1Char(' ') + zeile.Zweck + QLatin1Char(' ') + zeile.Text;
-  for (const TImportRegel &r : FRegeln)
-    if (FKategorieArt.value(r.KategorieID, 0) == code && !r.Text.trimmed().isEmpty()
-        && alles.contains(r.Text.trimmed(), Qt::CaseInsensitive))
-      return r.KategorieID;
-  return QString();
-}
-
-namespace {
-struct TGespeichert {
-  qint64 Cent;
-  QString Text;
-  int Art;
-};
-
 qint64 GespeicherteCent(const QString &betrag);
 
 qint64 GespeicherteCent(const char *b, int n)
@@ -338,6 +188,175 @@ qint64 GespeicherteCent(const QString &betrag)
 }  // namespace
 
 namespace {
+// How often a category was used under one key, and when last (number of the stored date, -1: none).
+struct TZaehler {
+  int Anzahl = 0;
+  int Zuletzt = -1;
+};
+}  // namespace
+
+// One date of an import in the duplicate check.
+struct TImportPruefung::TTag {
+  struct TGespeichert {
+    qint64 Cent;
+    QString Text;  // Vergleichstext
+    int Art;
+  };
+  QSet<qint64> Betraege;            // of the import's rows of that date, without sign
+  QList<TGespeichert> Gespeichert;  // the stored bookings of that date with one of them
+};
+
+TImportPruefung::TImportPruefung(Database &db) : FDb(db)
+{
+  for (const TRow &r : db.Select(QStringLiteral("SELECT Kategorie_ID,Art FROM tab_kategorien")))
+    FKategorieArt.insert(r.at(0).toString(), r.at(1).toInt());
+  FRegeln = LadeImportRegeln(db);
+}
+
+void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
+{
+  const bool lernen = !FGelernt;
+  if (!lernen && (!tage || tage->isEmpty()))
+    return;
+  // Straight on SQLite and on the raw bytes: books repeat their texts, so the proposals are
+  // counted per distinct text and category, and keys and strings made once per pair.
+  const QString sql = QStringLiteral("SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum,Betrag FROM tab_buchungen");
+  sqlite3 *h = FDb.NativeHandle();
+  if (!h)
+    throw NotOpenError(sql);
+  sqlite3_stmt *st = nullptr;
+  const QByteArray sqlUtf8 = sql.toUtf8();
+  if (sqlite3_prepare_v2(h, sqlUtf8.constData(), int(sqlUtf8.size()), &st, nullptr) != SQLITE_OK)
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, sqlite3_errcode(h));
+  struct TFertig {
+    sqlite3_stmt *S;
+    ~TFertig() { sqlite3_finalize(S); }
+  } fertig{st};
+  auto roh = [st](int c) {
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+    return QByteArrayView(p, sqlite3_column_bytes(st, c));
+  };
+  auto sicht = [](QByteArrayView v) { return std::string_view(v.data(), size_t(v.size())); };
+  // Most bookings lie outside the import's days: the first and last of them spare the lookup.
+  std::string_view ersterTag, letzterTag;
+  if (tage)
+    for (auto t = tage->constBegin(); t != tage->constEnd(); ++t) {
+      if (ersterTag.empty() || sicht(t.key()) < ersterTag)
+        ersterTag = sicht(t.key());
+      if (sicht(t.key()) > letzterTag)
+        letzterTag = sicht(t.key());
+    }
+  TRohNummern texte, kategorien, daten;
+  std::vector<int> kategorieArt;   // per category number: its kind code, 0 when the book has no such category
+  QHash<quint64, TZaehler> paare;  // text number << 32 | category number
+  auto datum = [&](int nr) { return nr < 0 ? std::string_view() : sicht(daten.Wert(nr)); };
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    const int art = sqlite3_column_int(st, 2);
+    // The date statement binds a text, so only a stored text can be the same day.
+    if (tage && sqlite3_column_type(st, 3) == SQLITE_TEXT) {
+      const QByteArrayView d = roh(3);
+      TTag *t = sicht(d) < ersterTag || sicht(d) > letzterTag ? nullptr : tage->value(d);
+      if (t) {
+        const QByteArrayView b = roh(4);
+        const qint64 cent = b.data() ? GespeicherteCent(b.data(), int(b.size())) : -1;
+        if (t->Betraege.contains(cent))
+          t->Gespeichert.append({cent, Vergleichstext(QString::fromUtf8(roh(0))), art});
+      }
+    }
+    if (!lernen || art < 1 || art > 4)
+      continue;
+    bool neu = false;
+    const int kat = kategorien.Nummer(roh(1), &neu);
+    if (neu)
+      kategorieArt.push_back(FKategorieArt.value(QString::fromUtf8(kategorien.Wert(kat)), 0));
+    if (kategorieArt[size_t(kat)] != art)
+      continue;
+    const int text = texte.Nummer(roh(0));
+    const int tag = daten.Nummer(roh(3));
+    TZaehler &z = paare[quint64(text) << 32 | quint32(kat)];
+    ++z.Anzahl;
+    if (datum(tag) > datum(z.Zuletzt))
+      z.Zuletzt = tag;
+  }
+  if (rc != SQLITE_DONE)
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, rc);
+  if (!lernen)
+    return;
+
+  // The keys a text teaches.
+  QList<QStringList> schluessel(texte.Anzahl());
+  for (int i = 0; i < texte.Anzahl(); ++i) {
+    const QString text = QString::fromUtf8(texte.Wert(i));
+    QStringList &s = schluessel[i];
+    s << Vorschlagsschluessel(text);
+    // An imported text starts with the party: "REWE Markt, Einkauf 12.03." also teaches "rewe markt".
+    const qsizetype komma = text.indexOf(QStringLiteral(", "));
+    if (komma > 0)
+      s << Vorschlagsschluessel(text.left(komma));
+    s.removeAll(QString());
+  }
+  // Per kind code and key: each category's count and latest date.
+  QHash<QString, QHash<QString, TZaehler>> gelernt[5];
+  for (auto p = paare.constBegin(); p != paare.constEnd(); ++p) {
+    const int kat = int(p.key() & 0xFFFFFFFFu);
+    const QString id = QString::fromUtf8(kategorien.Wert(kat));
+    for (const QString &s : schluessel.at(int(p.key() >> 32))) {
+      TZaehler &z = gelernt[kategorieArt[size_t(kat)]][s][id];
+      z.Anzahl += p->Anzahl;
+      if (datum(p->Zuletzt) > datum(z.Zuletzt))
+        z.Zuletzt = p->Zuletzt;
+    }
+  }
+  for (int art = 1; art <= 4; ++art)
+    for (auto s = gelernt[art].constBegin(); s != gelernt[art].constEnd(); ++s) {
+      // The category used most often; on a tie the one used last, then the smaller identifier.
+      QString beste;
+      TZaehler bestWert;
+      for (auto k = s->constBegin(); k != s->constEnd(); ++k) {
+        const TZaehler &z = k.value();
+        const bool besser = beste.isEmpty() || z.Anzahl > bestWert.Anzahl
+                            || (z.Anzahl == bestWert.Anzahl
+                                && (datum(z.Zuletzt) > datum(bestWert.Zuletzt)
+                                    || (datum(z.Zuletzt) == datum(bestWert.Zuletzt) && k.key() < beste)));
+        if (besser) {
+          beste = k.key();
+          bestWert = z;
+        }
+      }
+      FBester[art].insert(s.key(), beste);
+    }
+  FGelernt = true;
+}
+
+QString TImportPruefung::Bester(const QString &schluessel, TKategorieArt art) const
+{
+  if (schluessel.isEmpty())
+    return QString();
+  return FBester[KategorieArtToCode(art)].value(schluessel);
+}
+
+QString TImportPruefung::Vorschlag(const TImportZeile &zeile, TKategorieArt art)
+{
+  if (art == kaNone)
+    return QString();
+  LiesBuchungen(nullptr);
+  // First what the person chose before for the same party, then for the same text (digits aside).
+  QString k = Bester(Vorschlagsschluessel(zeile.Empfaenger), art);
+  if (k.isEmpty())
+    k = Bester(Vorschlagsschluessel(zeile.Text), art);
+  if (!k.isEmpty())
+    return k;
+  const int code = KategorieArtToCode(art);
+  const QString alles = zeile.Empfaenger + QLatin1Char(' ') + zeile.Zweck + QLatin1Char(' ') + zeile.Text;
+  for (const TImportRegel &r : FRegeln)
+    if (FKategorieArt.value(r.KategorieID, 0) == code && !r.Text.trimmed().isEmpty()
+        && alles.contains(r.Text.trimmed(), Qt::CaseInsensitive))
+      return r.KategorieID;
+  return QString();
+}
+
+namespace {
 // A row of the import as the duplicate check within the import compares it.
 struct TImportSchluessel {
   qint64 Tag;
@@ -355,42 +374,19 @@ size_t qHash(const TImportSchluessel &k, size_t seed = 0)
 void TImportPruefung::Pruefe(TImportDaten &daten)
 {
   QList<TImportZeile> &zeilen = daten.Zeilen;
-  // The amounts of the import per date: only a stored booking of one of them can be a duplicate,
-  // so only those get their text compared.
-  QHash<QDate, QSet<qint64>> betraege;
+  // The dates of the import with their amounts: only a stored booking of the same stored date and
+  // one of those amounts can be a duplicate, so only those get their text compared.
+  QHash<QDate, TTag> tage;
   for (const TImportZeile &z : zeilen)
     if (z.Fehler.isEmpty() && z.Datum.isValid())
-      betraege[z.Datum].insert(std::abs(z.Cent));
-  // The stored bookings of each date of the import, read once per date.
-  QHash<QDate, QList<TGespeichert>> proTag;
-  sqlite3 *h = FDb.NativeHandle();
-  if (!h)
-    throw NotOpenError(ImportDoppeltAnweisung());
-  sqlite3_stmt *st = nullptr;
-  const QByteArray sql = ImportDoppeltAnweisung().toUtf8();
-  if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK)
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), ImportDoppeltAnweisung(), sqlite3_errcode(h));
-  struct TFertig {
-    sqlite3_stmt *S;
-    ~TFertig() { sqlite3_finalize(S); }
-  } fertig{st};
-  for (auto tag = betraege.constBegin(); tag != betraege.constEnd(); ++tag) {
-    QList<TGespeichert> &liste = proTag[tag.key()];
-    const QByteArray datum = DateToStored(tag.key()).toUtf8();
-    sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, datum.constData(), int(datum.size()), SQLITE_STATIC);
-    int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const auto *b = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-      const qint64 cent = b ? GespeicherteCent(b, sqlite3_column_bytes(st, 0)) : -1;
-      if (!tag->contains(cent))
-        continue;
-      const auto *t = reinterpret_cast<const char *>(sqlite3_column_text(st, 1));
-      liste.append({cent, Vergleichstext(QString::fromUtf8(t, sqlite3_column_bytes(st, 1))), sqlite3_column_int(st, 2)});
-    }
-    if (rc != SQLITE_DONE)
-      throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), ImportDoppeltAnweisung(), rc);
+      tage[z.Datum].Betraege.insert(std::abs(z.Cent));
+  QList<QByteArray> formen;  // the dates as stored
+  QHash<QByteArrayView, TTag *> nachForm;
+  for (auto t = tage.begin(); t != tage.end(); ++t) {
+    formen.append(DateToStored(t.key()).toUtf8());
+    nachForm.insert(QByteArrayView(formen.last()), &t.value());
   }
+  LiesBuchungen(&nachForm);
   QHash<TImportSchluessel, int> imImport;  // date, amount and text -> first row
   for (int i = 0; i < zeilen.size(); ++i) {
     TImportZeile &z = zeilen[i];
@@ -405,9 +401,9 @@ void TImportPruefung::Pruefe(TImportDaten &daten)
     const QString vergleich = Vergleichstext(z.Text);
     const qint64 betrag = std::abs(z.Cent);
     bool doppelt = false;
-    const auto gespeichert = proTag.constFind(z.Datum);
-    if (gespeichert != proTag.constEnd())
-      for (const TGespeichert &g : *gespeichert) {
+    const auto tag = tage.constFind(z.Datum);
+    if (tag != tage.constEnd())
+      for (const TTag::TGespeichert &g : tag->Gespeichert) {
         // A stored income only matches money in, a stored spending only money out.
         const TKategorieArt art = CodeToKategorieArt(g.Art);
         if (g.Cent == betrag && g.Text == vergleich && !(art == kaEinnahmen && z.Cent < 0)
