@@ -81,6 +81,16 @@ private slots:
                                << QStringList{"!Zeile 6: Die Buchung ist noch nicht gebucht (offen).",
                                               "2026-03-06|-12000|Hausverwaltung Meier, Nebenkosten 2025"};
 
+    QTest::newRow("header repeated, written differently") << QStringLiteral(
+      "Buchung;Valuta;Auftraggeber/Empfänger;Buchungstext;Verwendungszweck;Saldo;Währung;Betrag;Währung\n"
+      "09.03.2026;09.03.2026;REWE Markt GmbH;Lastschrift;Einkauf;1.234,56;EUR;-45,99;EUR\n"
+      "BUCHUNG; Valuta ;Auftraggeber / Empfänger;Buchungstext;Verwendungszweck;Saldo;Währung;Betrag;Währung\n"
+      "03.03.2026;03.03.2026;Erika Mustermann;Gutschrift;Taschengeld;1.280,55;EUR;100,00;EUR\n")
+                                                                 .toUtf8()
+                                                          << "CSV (ING)" << "" << QDate(2026, 3, 3) << QDate(2026, 3, 9)
+                                                          << QStringList{"2026-03-09|-4599|REWE Markt GmbH, Einkauf",
+                                                                         "2026-03-03|10000|Erika Mustermann, Taschengeld"};
+
     QTest::newRow("Volksbank") << QStringLiteral(
       "Bezeichnung Auftragskonto;IBAN Auftragskonto;BIC Auftragskonto;Bankname Auftragskonto;Buchungstag;Valutadatum;"
       "Name Zahlungsbeteiligter;IBAN Zahlungsbeteiligter;BIC (SWIFT-Code) Zahlungsbeteiligter;Buchungstext;Verwendungszweck;"
