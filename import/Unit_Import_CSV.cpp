@@ -16,21 +16,27 @@ constexpr int MehrzeiligMax = 50;          // physical lines of one quoted recor
 constexpr qsizetype SatzMax = 256 * 1024;  // characters of one record
 
 // Header names compared without case, umlauts, blanks and punctuation: "Betrag (EUR)" is "betrageur".
-QString Norm(const QString &name)
+// Lowering each character alone keeps the same letters and digits as lowering the whole text.
+QString Norm(QStringView name)
 {
-  QString out;
-  out.reserve(name.size());
-  for (QChar c : name.toLower()) {
-    switch (c.unicode()) {
-    case u'ä': out += QLatin1String("ae"); break;
-    case u'ö': out += QLatin1String("oe"); break;
-    case u'ü': out += QLatin1String("ue"); break;
-    case u'ß': out += QLatin1String("ss"); break;
-    default:
-      if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-        out += c;
+  QString out(name.size() * 2, Qt::Uninitialized);
+  QChar *o = out.data();
+  qsizetype k = 0;
+  for (QChar c : name) {
+    char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+      u = char16_t(u + 32);
+    else if (u >= 0x80)
+      u = c.toLower().unicode();
+    const char *ersatz = u == u'ä' ? "ae" : u == u'ö' ? "oe" : u == u'ü' ? "ue" : u == u'ß' ? "ss" : nullptr;
+    if (ersatz) {
+      o[k++] = QLatin1Char(ersatz[0]);
+      o[k++] = QLatin1Char(ersatz[1]);
+    } else if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {
+      o[k++] = QChar(u);
     }
   }
+  out.truncate(k);
   return out;
 }
 
@@ -448,7 +454,7 @@ void TCsvLeser::Satz(int nummer, const QString &text)
     const int partei = FSpalten.Empfaenger >= 0 ? FSpalten.Empfaenger
                        : z.Cent < 0            ? FSpalten.EmpfaengerAus
                                                : FSpalten.EmpfaengerEin;
-    z.Empfaenger = feld(partei).simplified();
+    z.Empfaenger = Vereinfacht(feld(partei));
     QString zweck = feld(FSpalten.Zweck);
     if (FSpalten.Text >= 0)
       zweck = (feld(FSpalten.Text) + QLatin1Char(' ') + zweck).trimmed();
@@ -610,6 +616,8 @@ bool SpeichereSpaltenZuordnung(const QString &einstellungen, const QString &schl
 QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool *zuViele)
 {
   QStringList felder;
+  // As many fields as separators and one, unless quotes hide some: one allocation for the list.
+  felder.reserve(std::min<qsizetype>(zeile.count(trenner) + 1, qsizetype(maxFelder) + 1));
   QString feld;
   qsizetype i = 0;
   const qsizetype n = zeile.size();
@@ -620,22 +628,26 @@ QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool 
     if (i < n && zeile.at(i) == QLatin1Char('"')) {
       ++i;
       while (i < n) {
-        const QChar c = zeile.at(i);
-        if (c == QLatin1Char('"')) {
-          if (i + 1 < n && zeile.at(i + 1) == QLatin1Char('"')) {
-            feld += c;
-            i += 2;
-            continue;
-          }
-          ++i;
+        // The text up to the next quote in one piece; a doubled quote is one quote.
+        const qsizetype quote = zeile.indexOf(QLatin1Char('"'), i);
+        const qsizetype bis = quote < 0 ? n : quote;
+        feld += zeile.mid(i, bis - i);
+        i = bis;
+        if (i >= n)
           break;
+        if (i + 1 < n && zeile.at(i + 1) == QLatin1Char('"')) {
+          feld += QLatin1Char('"');
+          i += 2;
+          continue;
         }
-        feld += c;
         ++i;
+        break;
       }
       // Anything between the closing quote and the separator is kept as written.
-      while (i < n && zeile.at(i) != trenner)
-        feld += zeile.at(i++);
+      const qsizetype ende = zeile.indexOf(trenner, i);
+      const qsizetype bis = ende < 0 ? n : ende;
+      feld += zeile.mid(i, bis - i);
+      i = bis;
     } else {
       const qsizetype ende = zeile.indexOf(trenner, i);
       const qsizetype bis = ende < 0 ? n : ende;

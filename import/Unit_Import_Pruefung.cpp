@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -188,10 +189,111 @@ qint64 GespeicherteCent(const QString &betrag)
 }  // namespace
 
 namespace {
-// How often a category was used under one key, and when last (number of the stored date, -1: none).
+// The stored dates as the proposals compare them: bytewise, like the texts they are. A date of the
+// stored form ("2026-03-09") is the number 20260309, which keeps that order among them; any other
+// value is numbered in a table and compared by its bytes.
+class TTage {
+public:
+  static constexpr int Leer = std::numeric_limits<int>::min();  // no date, or an empty one
+
+  int Code(QByteArrayView d)
+  {
+    if (d.isEmpty())
+      return Leer;
+    if (d.size() == 10 && d.at(4) == '-' && d.at(7) == '-') {
+      int zahl = 0;
+      for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (d.at(i) < '0' || d.at(i) > '9')
+          return -1 - FAndere.Nummer(d);
+        zahl = zahl * 10 + (d.at(i) - '0');
+      }
+      return zahl;
+    }
+    return -1 - FAndere.Nummer(d);
+  }
+  // <0, 0, >0 as a is before, the same as, after b.
+  int Vergleiche(int a, int b) const
+  {
+    if (a >= 0 && b >= 0)
+      return a < b ? -1 : a > b;
+    char pa[10], pb[10];
+    return Bytes(a, pa).compare(Bytes(b, pb));
+  }
+
+private:
+  QByteArrayView Bytes(int code, char *puffer) const
+  {
+    if (code == Leer)
+      return QByteArrayView();
+    if (code < 0)
+      return FAndere.Wert(-1 - code);
+    for (int i : {9, 8, 6, 5, 3, 2, 1, 0}) {
+      puffer[i] = char('0' + code % 10);
+      code /= 10;
+    }
+    puffer[4] = puffer[7] = '-';
+    return QByteArrayView(puffer, 10);
+  }
+  TRohNummern FAndere;
+};
+
+// How often a category was used under one key, and when last (TTage code).
 struct TZaehler {
   int Anzahl = 0;
-  int Zuletzt = -1;
+  int Zuletzt = TTage::Leer;
+};
+
+// The counters per text and category number, in one array with open addressing: a booking costs
+// one probe into memory that lies together.
+class TPaare {
+public:
+  TZaehler &operator[](quint64 schluessel)
+  {
+    if ((FAnzahl + 1) * 4 > FPlaetze.size() * 3)
+      Wachse();
+    for (size_t i = Platz(schluessel);; i = (i + 1) & (FPlaetze.size() - 1)) {
+      TEintrag &e = FPlaetze[i];
+      if (e.Schluessel == schluessel)
+        return e.Wert;
+      if (e.Schluessel == Frei) {
+        e.Schluessel = schluessel;
+        ++FAnzahl;
+        return e.Wert;
+      }
+    }
+  }
+  template <typename F> void FuerAlle(F f) const
+  {
+    for (const TEintrag &e : FPlaetze)
+      if (e.Schluessel != Frei)
+        f(e.Schluessel, e.Wert);
+  }
+
+private:
+  static constexpr quint64 Frei = ~quint64(0);  // no text and category numbers give this
+  struct TEintrag {
+    quint64 Schluessel = Frei;
+    TZaehler Wert;
+  };
+  size_t Platz(quint64 schluessel) const
+  {
+    // Fibonacci hashing: the high bits of the product spread neighbouring numbers.
+    return size_t((schluessel * 0x9E3779B97F4A7C15ull) >> FVerschiebung);
+  }
+  void Wachse()
+  {
+    std::vector<TEintrag> alt;
+    alt.swap(FPlaetze);
+    FPlaetze.resize(alt.empty() ? 1024 : alt.size() * 2);
+    FVerschiebung = alt.empty() ? 64 - 10 : FVerschiebung - 1;
+    FAnzahl = 0;
+    for (const TEintrag &e : alt)
+      if (e.Schluessel != Frei)
+        (*this)[e.Schluessel] = e.Wert;
+  }
+  std::vector<TEintrag> FPlaetze;
+  size_t FAnzahl = 0;
+  int FVerschiebung = 64;
 };
 }  // namespace
 
@@ -246,10 +348,10 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
       if (sicht(t.key()) > letzterTag)
         letzterTag = sicht(t.key());
     }
-  TRohNummern texte, kategorien, daten;
+  TRohNummern texte, kategorien;
+  TTage kalender;
   std::vector<int> kategorieArt;   // per category number: its kind code, 0 when the book has no such category
-  QHash<quint64, TZaehler> paare;  // text number << 32 | category number
-  auto datum = [&](int nr) { return nr < 0 ? std::string_view() : sicht(daten.Wert(nr)); };
+  TPaare paare;  // text number << 32 | category number
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const int art = sqlite3_column_int(st, 2);
@@ -273,10 +375,10 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
     if (kategorieArt[size_t(kat)] != art)
       continue;
     const int text = texte.Nummer(roh(0));
-    const int tag = daten.Nummer(roh(3));
+    const int tag = kalender.Code(roh(3));
     TZaehler &z = paare[quint64(text) << 32 | quint32(kat)];
     ++z.Anzahl;
-    if (datum(tag) > datum(z.Zuletzt))
+    if (kalender.Vergleiche(tag, z.Zuletzt) > 0)
       z.Zuletzt = tag;
   }
   if (rc != SQLITE_DONE)
@@ -298,16 +400,16 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
   }
   // Per kind code and key: each category's count and latest date.
   QHash<QString, QHash<QString, TZaehler>> gelernt[5];
-  for (auto p = paare.constBegin(); p != paare.constEnd(); ++p) {
-    const int kat = int(p.key() & 0xFFFFFFFFu);
+  paare.FuerAlle([&](quint64 paar, const TZaehler &p) {
+    const int kat = int(paar & 0xFFFFFFFFu);
     const QString id = QString::fromUtf8(kategorien.Wert(kat));
-    for (const QString &s : schluessel.at(int(p.key() >> 32))) {
+    for (const QString &s : schluessel.at(int(paar >> 32))) {
       TZaehler &z = gelernt[kategorieArt[size_t(kat)]][s][id];
-      z.Anzahl += p->Anzahl;
-      if (datum(p->Zuletzt) > datum(z.Zuletzt))
-        z.Zuletzt = p->Zuletzt;
+      z.Anzahl += p.Anzahl;
+      if (kalender.Vergleiche(p.Zuletzt, z.Zuletzt) > 0)
+        z.Zuletzt = p.Zuletzt;
     }
-  }
+  });
   for (int art = 1; art <= 4; ++art)
     for (auto s = gelernt[art].constBegin(); s != gelernt[art].constEnd(); ++s) {
       // The category used most often; on a tie the one used last, then the smaller identifier.
@@ -317,8 +419,8 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
         const TZaehler &z = k.value();
         const bool besser = beste.isEmpty() || z.Anzahl > bestWert.Anzahl
                             || (z.Anzahl == bestWert.Anzahl
-                                && (datum(z.Zuletzt) > datum(bestWert.Zuletzt)
-                                    || (datum(z.Zuletzt) == datum(bestWert.Zuletzt) && k.key() < beste)));
+                                && (kalender.Vergleiche(z.Zuletzt, bestWert.Zuletzt) > 0
+                                    || (kalender.Vergleiche(z.Zuletzt, bestWert.Zuletzt) == 0 && k.key() < beste)));
         if (besser) {
           beste = k.key();
           bestWert = z;
