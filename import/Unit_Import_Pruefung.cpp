@@ -321,7 +321,7 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
   if (!lernen && (!tage || tage->isEmpty()))
     return;
   // Straight on SQLite and on the raw bytes: books repeat their texts, so the proposals are
-  // counted per distinct text and category, and keys and strings made once per pair.
+  // counted per distinct text and category, and the keys made once per text.
   const QString sql = QStringLiteral("SELECT Buchungstext,Kategorie_ID,Buchungsart,Datum,Betrag FROM tab_buchungen");
   sqlite3 *h = FDb.NativeHandle();
   if (!h)
@@ -350,32 +350,38 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
     }
   TRohNummern texte, kategorien;
   TTage kalender;
-  std::vector<int> kategorieArt;   // per category number: its kind code, 0 when the book has no such category
+  QStringList kategorieIDs;       // per category number
+  std::vector<int> kategorieArt;  // per category number: its kind code, 0 when the book has no such category
   TPaare paare;  // text number << 32 | category number
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const int art = sqlite3_column_int(st, 2);
+    const bool lernbar = lernen && art >= 1 && art <= 4;
+    if (!tage && !lernbar)
+      continue;
     // The date statement binds a text, so only a stored text can be the same day.
-    if (tage && sqlite3_column_type(st, 3) == SQLITE_TEXT) {
-      const QByteArrayView d = roh(3);
-      TTag *t = sicht(d) < ersterTag || sicht(d) > letzterTag ? nullptr : tage->value(d);
-      if (t) {
+    const bool tagText = tage && sqlite3_column_type(st, 3) == SQLITE_TEXT;
+    const QByteArrayView datum = roh(3);
+    if (tagText && sicht(datum) >= ersterTag && sicht(datum) <= letzterTag) {
+      if (TTag *t = tage->value(datum)) {
         const QByteArrayView b = roh(4);
         const qint64 cent = b.data() ? GespeicherteCent(b.data(), int(b.size())) : -1;
         if (t->Betraege.contains(cent))
           t->Gespeichert.append({cent, Vergleichstext(QString::fromUtf8(roh(0))), art});
       }
     }
-    if (!lernen || art < 1 || art > 4)
+    if (!lernbar)
       continue;
     bool neu = false;
     const int kat = kategorien.Nummer(roh(1), &neu);
-    if (neu)
-      kategorieArt.push_back(FKategorieArt.value(QString::fromUtf8(kategorien.Wert(kat)), 0));
+    if (neu) {
+      kategorieIDs.append(QString::fromUtf8(kategorien.Wert(kat)));
+      kategorieArt.push_back(FKategorieArt.value(kategorieIDs.last(), 0));
+    }
     if (kategorieArt[size_t(kat)] != art)
       continue;
     const int text = texte.Nummer(roh(0));
-    const int tag = kalender.Code(roh(3));
+    const int tag = kalender.Code(datum);
     TZaehler &z = paare[quint64(text) << 32 | quint32(kat)];
     ++z.Anzahl;
     if (kalender.Vergleiche(tag, z.Zuletzt) > 0)
@@ -402,9 +408,8 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
   QHash<QString, QHash<QString, TZaehler>> gelernt[5];
   paare.FuerAlle([&](quint64 paar, const TZaehler &p) {
     const int kat = int(paar & 0xFFFFFFFFu);
-    const QString id = QString::fromUtf8(kategorien.Wert(kat));
     for (const QString &s : schluessel.at(int(paar >> 32))) {
-      TZaehler &z = gelernt[kategorieArt[size_t(kat)]][s][id];
+      TZaehler &z = gelernt[kategorieArt[size_t(kat)]][s][kategorieIDs.at(kat)];
       z.Anzahl += p.Anzahl;
       if (kalender.Vergleiche(p.Zuletzt, z.Zuletzt) > 0)
         z.Zuletzt = p.Zuletzt;
