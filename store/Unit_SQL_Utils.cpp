@@ -3,7 +3,6 @@
 #include "Unit_Database.h"
 
 #include <limits>
-#include <optional>
 #include <sqlite3.h>
 
 const QStringList &CreationStatements()
@@ -75,54 +74,6 @@ QList<TReference> References(const QString &table, const QString &column)
   }
   return refs;
 }
-
-// The highest CAST(LTRIM(column,prefix) AS INTEGER) of the columns, read here from the raw values
-// when every one is of the plain form (the prefix's letters, then up to 18 digits, or nothing):
-// the SQL functions cost more than the scan on a large book. false when a value is of another form
-// or a statement fails, and the SQL statement is to decide; *hoechste stays empty without values.
-bool HoechsteNummerDirekt(Database &db, const QString &prefix, const QList<TReference> &refs,
-                          std::optional<qint64> *hoechste)
-{
-  sqlite3 *h = db.NativeHandle();
-  const QByteArray zeichen = prefix.toUtf8();
-  if (!h || zeichen.size() != prefix.size())
-    return false;
-  bool imPrefix[256] = {};
-  for (char c : zeichen)
-    imPrefix[static_cast<unsigned char>(c)] = true;
-  for (const TReference &r : refs) {
-    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2").arg(r.Column, r.Table).toUtf8();
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
-      sqlite3_finalize(st);
-      return false;
-    }
-    int rc = SQLITE_DONE;
-    bool schlicht = true;
-    while (schlicht && (rc = sqlite3_step(st)) == SQLITE_ROW) {
-      const int typ = sqlite3_column_type(st, 0);
-      if (typ == SQLITE_NULL)
-        continue;
-      const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-      const int n = sqlite3_column_bytes(st, 0);
-      int i = 0;
-      while (i < n && imPrefix[static_cast<unsigned char>(p[i])])
-        ++i;
-      qint64 wert = 0;
-      schlicht = typ == SQLITE_TEXT && n - i <= 18;
-      for (; schlicht && i < n; ++i) {
-        schlicht = p[i] >= '0' && p[i] <= '9';
-        wert = wert * 10 + (p[i] - '0');
-      }
-      if (schlicht && (!*hoechste || wert > **hoechste))
-        *hoechste = wert;
-    }
-    sqlite3_finalize(st);
-    if (!schlicht || rc != SQLITE_DONE)
-      return false;
-  }
-  return true;
-}
 }  // namespace
 
 QString NextID(Database &db, const QString &prefix, const QString &table, const QString &column)
@@ -139,13 +90,7 @@ QString NextID(Database &db, const QString &prefix, const QString &table, const 
                       + QStringLiteral(")");
   QVariant v;
   try {
-    std::optional<qint64> direkt;
-    if (HoechsteNummerDirekt(db, prefix, References(table, column), &direkt)) {
-      if (direkt)
-        v = *direkt;
-    } else {
-      v = db.Value(sql, params);
-    }
+    v = db.Value(sql, params);
   } catch (DatabaseError &e) {
     const QString why = DatabaseErrorReason(e.Code(), e.Message());
     e.SetSentence(QStringLiteral("Die neue Kennung (%1) konnte nicht ermittelt werden.").arg(column)

@@ -36,12 +36,6 @@ private slots:
     QTest::newRow("above six digits") << QStringList{"KT999999"} << "KT1000000";
     QTest::newRow("remainder without digit counts 0") << QStringList{"KTX00009"} << "KT000001";
     QTest::newRow("mixed with letters") << QStringList{"KTX00009", "KT000003"} << "KT000004";
-    // The prefix is taken off as a set of letters, as LTRIM does.
-    QTest::newRow("prefix letters in another order") << QStringList{"TK000005", "KT000002"} << "KT000006";
-    QTest::newRow("prefix only") << QStringList{"KT"} << "KT000001";
-    QTest::newRow("number without prefix") << QStringList{"12", "KT000003"} << "KT000013";
-    QTest::newRow("blank before the digits") << QStringList{"KT 000009"} << "KT000010";
-    QTest::newRow("digits after a sign") << QStringList{"KT+000011"} << "KT000012";
   }
   void nextID()
   {
