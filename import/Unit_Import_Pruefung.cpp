@@ -247,6 +247,16 @@ struct TZaehler {
 // one probe into memory that lies together.
 class TPaare {
 public:
+  // Asks the memory for the place of a key that is counted soon.
+  void Vormerken(quint64 schluessel) const
+  {
+#if defined(__GNUC__)
+    if (!FPlaetze.empty())
+      __builtin_prefetch(&FPlaetze[Platz(schluessel)]);
+#else
+    Q_UNUSED(schluessel);
+#endif
+  }
   TZaehler &operator[](quint64 schluessel)
   {
     if ((FAnzahl + 1) * 4 > FPlaetze.size() * 3)
@@ -269,8 +279,10 @@ public:
         f(e.Schluessel, e.Wert);
   }
 
+  static constexpr quint64 Keins = ~quint64(0);  // no text and category numbers give this
+
 private:
-  static constexpr quint64 Frei = ~quint64(0);  // no text and category numbers give this
+  static constexpr quint64 Frei = Keins;
   struct TEintrag {
     quint64 Schluessel = Frei;
     TZaehler Wert;
@@ -353,6 +365,17 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
   QStringList kategorieIDs;       // per category number
   std::vector<int> kategorieArt;  // per category number: its kind code, 0 when the book has no such category
   TPaare paare;  // text number << 32 | category number
+  quint64 offen = TPaare::Keins;  // the booking still to be counted, and its date
+  int offenTag = TTage::Leer;
+  auto zaehle = [&] {
+    if (offen == TPaare::Keins)
+      return;
+    TZaehler &z = paare[offen];
+    ++z.Anzahl;
+    if (kalender.Vergleiche(offenTag, z.Zuletzt) > 0)
+      z.Zuletzt = offenTag;
+    offen = TPaare::Keins;
+  };
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const int art = sqlite3_column_int(st, 2);
@@ -380,13 +403,14 @@ void TImportPruefung::LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage)
     }
     if (kategorieArt[size_t(kat)] != art)
       continue;
-    const int text = texte.Nummer(roh(0));
-    const int tag = kalender.Code(datum);
-    TZaehler &z = paare[quint64(text) << 32 | quint32(kat)];
-    ++z.Anzahl;
-    if (kalender.Vergleiche(tag, z.Zuletzt) > 0)
-      z.Zuletzt = tag;
+    // A booking is counted while the next one is read: its place in the table is far away in
+    // memory and arrives meanwhile.
+    zaehle();
+    offen = quint64(texte.Nummer(roh(0))) << 32 | quint32(kat);
+    offenTag = kalender.Code(datum);
+    paare.Vormerken(offen);
   }
+  zaehle();
   if (rc != SQLITE_DONE)
     throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(h)), sql, rc);
   if (!lernen)
