@@ -8,12 +8,25 @@
 #include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 namespace {
 constexpr int FelderMax = 1000;
 constexpr int ProbeZeilen = 40;
 constexpr int MehrzeiligMax = 50;          // physical lines of one quoted record
 constexpr qsizetype SatzMax = 256 * 1024;  // characters of one record
+
+using TFeldSichten = QVarLengthArray<QStringView, 32>;
+bool TeileCsvSichten(QStringView zeile, QChar trenner, int maxFelder, TFeldSichten &felder, QStringList &kopien);
+
+QStringList Liste(const TFeldSichten &felder)
+{
+  QStringList liste;
+  liste.reserve(felder.size());
+  for (QStringView f : felder)
+    liste.append(f.toString());
+  return liste;
+}
 
 // Header names compared without case, umlauts, blanks and punctuation: "Betrag (EUR)" is "betrageur".
 // Lowering each character alone keeps the same letters and digits as lowering the whole text.
@@ -193,9 +206,9 @@ void ComdirectTeile(const QString &text, QString &empfaenger, QString &zweck)
     zweck = davor;
 }
 
-bool IstLeer(const QStringList &felder)
+bool IstLeer(const TFeldSichten &felder)
 {
-  for (const QString &f : felder)
+  for (QStringView f : felder)
     if (!f.trimmed().isEmpty())
       return false;
   return true;
@@ -367,9 +380,10 @@ void TCsvLeser::Zeile(int nummer, const QString &text)
 
 void TCsvLeser::Satz(int nummer, const QString &text)
 {
-  bool zuViele = false;
-  const QStringList felder = TeileCsvZeile(text, FTrenner, FelderMax, &zuViele);
-  if (zuViele) {
+  // Views into the record: only the fields a booking needs become strings.
+  TFeldSichten felder;
+  QStringList kopien;
+  if (TeileCsvSichten(text, FTrenner, FelderMax, felder, kopien)) {
     Fehler(nummer, QStringLiteral("Die Zeile hat mehr als %1 Felder.").arg(FelderMax));
     return;
   }
@@ -406,33 +420,33 @@ void TCsvLeser::Satz(int nummer, const QString &text)
                      .arg(FTrenner == QLatin1Char('\t') ? QStringLiteral("Tabulator") : QString(FTrenner)));
     return;
   }
-  auto feld = [&](int i) { return i >= 0 && i < felder.size() ? felder.at(i).trimmed() : QString(); };
+  auto feld = [&](int i) { return i >= 0 && i < felder.size() ? felder.at(i).trimmed().toString() : QString(); };
   TImportZeile z;
   z.Zeile = nummer;
   QString grund;
   const QString datum = feld(FSpalten.Datum);
   if (datum.compare(QLatin1String("offen"), Qt::CaseInsensitive) == 0) {
-    Fehler(nummer, QStringLiteral("Die Buchung ist noch nicht gebucht (offen)."), felder);
+    Fehler(nummer, QStringLiteral("Die Buchung ist noch nicht gebucht (offen)."), Liste(felder));
     return;
   }
   if (!LeseDatum(datum, z.Datum, grund)) {
-    Fehler(nummer, grund, felder);
+    Fehler(nummer, grund, Liste(felder));
     return;
   }
   if (FSpalten.Betrag >= 0) {
     if (!LeseBetrag(feld(FSpalten.Betrag), z.Cent, grund)) {
-      Fehler(nummer, grund, felder);
+      Fehler(nummer, grund, Liste(felder));
       return;
     }
   } else {
     const QString soll = feld(FSpalten.Soll), haben = feld(FSpalten.Haben);
     qint64 s = 0, h = 0;
     if (soll.isEmpty() && haben.isEmpty()) {
-      Fehler(nummer, QStringLiteral("Der Betrag fehlt (Soll und Haben sind leer)."), felder);
+      Fehler(nummer, QStringLiteral("Der Betrag fehlt (Soll und Haben sind leer)."), Liste(felder));
       return;
     }
     if ((!soll.isEmpty() && !LeseBetrag(soll, s, grund)) || (!haben.isEmpty() && !LeseBetrag(haben, h, grund))) {
-      Fehler(nummer, grund, felder);
+      Fehler(nummer, grund, Liste(felder));
       return;
     }
     z.Cent = std::abs(h) - std::abs(s);
@@ -444,7 +458,7 @@ void TCsvLeser::Satz(int nummer, const QString &text)
     else if (sh == QLatin1String("H"))
       z.Cent = std::abs(z.Cent);
     else {
-      Fehler(nummer, QStringLiteral("Das Soll/Haben-Zeichen „%1“ ist weder S noch H.").arg(sh.left(10)), felder);
+      Fehler(nummer, QStringLiteral("Das Soll/Haben-Zeichen „%1“ ist weder S noch H.").arg(sh.left(10)), Liste(felder));
       return;
     }
   }
@@ -613,67 +627,80 @@ bool SpeichereSpaltenZuordnung(const QString &einstellungen, const QString &schl
   return TIniFile(einstellungen).WriteString(QStringLiteral("IMPORT_SPALTEN"), schluessel, teile.join(QLatin1Char(',')));
 }
 
-QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool *zuViele)
+namespace {
+// TeileCsvZeile as views into the record: a quoted field that reads otherwise than it is written
+// ("" for a quote, text after the closing quote) is made in `kopien`. true when there are more than
+// maxFelder fields.
+bool TeileCsvSichten(QStringView zeile, QChar trenner, int maxFelder, TFeldSichten &felder, QStringList &kopien)
 {
-  QStringList felder;
-  // As many fields as separators and one, unless quotes hide some: one allocation for the list.
-  felder.reserve(std::min<qsizetype>(zeile.count(trenner) + 1, qsizetype(maxFelder) + 1));
-  QString feld;
+  felder.clear();
   qsizetype i = 0;
   const qsizetype n = zeile.size();
-  if (zuViele)
-    *zuViele = false;
   for (;;) {
-    feld.clear();
+    QStringView feld;
     if (i < n && zeile.at(i) == QLatin1Char('"')) {
-      ++i;
+      const qsizetype anfang = ++i;
+      bool doppelt = false, geschlossen = false;
       while (i < n) {
-        // The text up to the next quote in one piece; a doubled quote is one quote.
         const qsizetype quote = zeile.indexOf(QLatin1Char('"'), i);
-        const qsizetype bis = quote < 0 ? n : quote;
-        feld += zeile.mid(i, bis - i);
-        i = bis;
-        if (i >= n)
+        if (quote < 0) {
+          i = n;
           break;
-        if (i + 1 < n && zeile.at(i + 1) == QLatin1Char('"')) {
-          feld += QLatin1Char('"');
-          i += 2;
+        }
+        if (quote + 1 < n && zeile.at(quote + 1) == QLatin1Char('"')) {
+          doppelt = true;
+          i = quote + 2;
           continue;
         }
-        ++i;
+        i = quote + 1;
+        geschlossen = true;
         break;
       }
+      const qsizetype innen = (geschlossen ? i - 1 : i) - anfang;
       // Anything between the closing quote and the separator is kept as written.
       const qsizetype ende = zeile.indexOf(trenner, i);
       const qsizetype bis = ende < 0 ? n : ende;
-      feld += zeile.mid(i, bis - i);
+      if (!doppelt && bis == i) {
+        feld = zeile.mid(anfang, innen);
+      } else {
+        // Inside the quotes every quote is one of a doubled pair.
+        QString kopie = zeile.mid(anfang, innen).toString();
+        kopie.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        kopie += zeile.mid(i, bis - i);
+        kopien.append(kopie);
+        feld = kopien.last();
+      }
       i = bis;
     } else {
       const qsizetype ende = zeile.indexOf(trenner, i);
       const qsizetype bis = ende < 0 ? n : ende;
-      feld = zeile.mid(i, bis - i).toString();
+      feld = zeile.mid(i, bis - i);
       i = bis;
     }
-    if (felder.size() >= maxFelder) {
-      if (zuViele)
-        *zuViele = true;
-      break;
-    }
+    if (felder.size() >= maxFelder)
+      return true;
     felder.append(feld);
     if (i >= n)
-      break;
+      return false;
     ++i;  // the separator
     if (i >= n) {
-      if (felder.size() >= maxFelder) {
-        if (zuViele)
-          *zuViele = true;
-      } else {
-        felder.append(QString());
-      }
-      break;
+      if (felder.size() >= maxFelder)
+        return true;
+      felder.append(QStringView());
+      return false;
     }
   }
-  return felder;
+}
+}  // namespace
+
+QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool *zuViele)
+{
+  TFeldSichten felder;
+  QStringList kopien;
+  const bool mehr = TeileCsvSichten(zeile, trenner, maxFelder, felder, kopien);
+  if (zuViele)
+    *zuViele = mehr;
+  return Liste(felder);
 }
 
 void LeseCSV(QIODevice &dev, TLeseZiel &ziel)

@@ -223,6 +223,33 @@ private slots:
   }
 
   // An unknown header asks for an assignment once; given, it reads, and kept, it is found again.
+  // A record split at the separator: quotes keep separators, "" is one quote, text after the closing
+  // quote stays, an open quote runs to the end; more than the allowed fields is said.
+  void splitsRecords_data()
+  {
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<bool>("zuViele");
+    QTest::newRow("plain") << "a;b;;c" << QStringList{"a", "b", "", "c"} << false;
+    QTest::newRow("separator at the end") << "a;" << QStringList{"a", ""} << false;
+    QTest::newRow("separator in quotes") << "\"a;b\";c" << QStringList{"a;b", "c"} << false;
+    QTest::newRow("doubled quotes") << "\"Gehalt \"\"März\"\"\";x" << QStringList{"Gehalt \"März\"", "x"} << false;
+    QTest::newRow("text after the quote") << "\"ab\"cd;e" << QStringList{"abcd", "e"} << false;
+    QTest::newRow("empty quotes") << "\"\";x" << QStringList{"", "x"} << false;
+    QTest::newRow("quote inside a field") << "a\"b;c" << QStringList{"a\"b", "c"} << false;
+    QTest::newRow("open quote") << "\"ab;c" << QStringList{"ab;c"} << false;
+    QTest::newRow("too many") << "a;b;c;d;e" << QStringList{"a", "b", "c", "d"} << true;
+  }
+  void splitsRecords()
+  {
+    QFETCH(QString, satz);
+    QFETCH(QStringList, felder);
+    QFETCH(bool, zuViele);
+    bool mehr = !zuViele;
+    QCOMPARE(TeileCsvZeile(satz, QLatin1Char(';'), 4, &mehr), felder);
+    QCOMPARE(mehr, zuViele);
+  }
+
   void unknownLayoutTakesAnAssignment()
   {
     const QByteArray csv = QStringLiteral("Datum,Empfänger,Zweck,Betrag\n01.03.2026,Bäcker,Brot,-3.50\n02.03.2026,Chef,Lohn,1000\n").toUtf8();
