@@ -140,7 +140,8 @@ int main(int argc, char **argv)
            .arg(vorgeschlagen)
       << Qt::endl;
   PrintRatio(out, QStringLiteral("read and check 10,000 CSV rows"), lesenMs, bareLesenMs, 2.0);
-  out << QStringLiteral("  of which reading the file %1 ms, learning from the book's bookings %2 ms, duplicates and proposals %3 ms")
+  out << QStringLiteral("  of which reading the file %1 ms, setting up the check (categories, rules) %2 ms, "
+                        "the check with its one pass over the book's bookings %3 ms")
            .arg(Median(teile[0]), 0, 'f', 1)
            .arg(Median(teile[1]), 0, 'f', 1)
            .arg(Median(teile[2]), 0, 'f', 1)

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 
 namespace {
 constexpr int FelderMax = 1000;
@@ -15,22 +16,40 @@ constexpr int ProbeZeilen = 40;
 constexpr int MehrzeiligMax = 50;          // physical lines of one quoted record
 constexpr qsizetype SatzMax = 256 * 1024;  // characters of one record
 
-// Header names compared without case, umlauts, blanks and punctuation: "Betrag (EUR)" is "betrageur".
-QString Norm(const QString &name)
+using TFeldSichten = QVarLengthArray<QStringView, 32>;
+bool TeileCsvSichten(QStringView zeile, QChar trenner, int maxFelder, TFeldSichten &felder, QStringList &kopien);
+
+QStringList Liste(const TFeldSichten &felder)
 {
-  QString out;
-  out.reserve(name.size());
-  for (QChar c : name.toLower()) {
-    switch (c.unicode()) {
-    case u'ä': out += QLatin1String("ae"); break;
-    case u'ö': out += QLatin1String("oe"); break;
-    case u'ü': out += QLatin1String("ue"); break;
-    case u'ß': out += QLatin1String("ss"); break;
-    default:
-      if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-        out += c;
+  QStringList liste;
+  liste.reserve(felder.size());
+  for (QStringView f : felder)
+    liste.append(f.toString());
+  return liste;
+}
+
+// Header names compared without case, umlauts, blanks and punctuation: "Betrag (EUR)" is "betrageur".
+// Lowering each character alone keeps the same letters and digits as lowering the whole text.
+QString Norm(QStringView name)
+{
+  QString out(name.size() * 2, Qt::Uninitialized);
+  QChar *o = out.data();
+  qsizetype k = 0;
+  for (QChar c : name) {
+    char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+      u = char16_t(u + 32);
+    else if (u >= 0x80)
+      u = c.toLower().unicode();
+    const char *ersatz = u == u'ä' ? "ae" : u == u'ö' ? "oe" : u == u'ü' ? "ue" : u == u'ß' ? "ss" : nullptr;
+    if (ersatz) {
+      o[k++] = QLatin1Char(ersatz[0]);
+      o[k++] = QLatin1Char(ersatz[1]);
+    } else if ((u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9')) {
+      o[k++] = QChar(u);
     }
   }
+  out.truncate(k);
   return out;
 }
 
@@ -187,9 +206,9 @@ void ComdirectTeile(const QString &text, QString &empfaenger, QString &zweck)
     zweck = davor;
 }
 
-bool IstLeer(const QStringList &felder)
+bool IstLeer(const TFeldSichten &felder)
 {
-  for (const QString &f : felder)
+  for (QStringView f : felder)
     if (!f.trimmed().isEmpty())
       return false;
   return true;
@@ -216,7 +235,7 @@ private:
   TLeseZiel &FZiel;
   QChar FTrenner = QLatin1Char(';');
   QStringList FKopf;
-  QString FKopfNorm;
+  QStringList FKopfNorm;  // the header's fields normalised
   TSpalten FSpalten;
   bool FVoll = false;
   // An open quoted record: its lines so far.
@@ -361,28 +380,32 @@ void TCsvLeser::Zeile(int nummer, const QString &text)
 
 void TCsvLeser::Satz(int nummer, const QString &text)
 {
-  bool zuViele = false;
-  const QStringList felder = TeileCsvZeile(text, FTrenner, FelderMax, &zuViele);
-  if (zuViele) {
+  // Views into the record: only the fields a booking needs become strings.
+  TFeldSichten felder;
+  QStringList kopien;
+  if (TeileCsvSichten(text, FTrenner, FelderMax, felder, kopien)) {
     Fehler(nummer, QStringLiteral("Die Zeile hat mehr als %1 Felder.").arg(FelderMax));
     return;
   }
   if (IstLeer(felder))
     return;
-  // Repeated headers (one per card or account) and closing balance lines are no bookings.
-  QStringList norm;
-  for (const QString &f : felder)
-    norm << Norm(f);
-  if (norm.join(QLatin1Char('|')) == FKopfNorm)
+  // Repeated headers (one per card or account) and closing balance lines are no bookings. Fields are
+  // normalised only as far as needed: a booking differs from the header in its first field.
+  qsizetype erste = 0;
+  QString n;
+  while (erste < felder.size() && (n = Norm(felder.at(erste))).isEmpty())
+    ++erste;
+  if (felder.size() == FKopfNorm.size()) {
+    bool kopf = true;
+    for (qsizetype i = 0; i < felder.size() && kopf; ++i)
+      kopf = i < erste ? FKopfNorm.at(i).isEmpty() : FKopfNorm.at(i) == (i == erste ? n : Norm(felder.at(i)));
+    if (kopf)
+      return;
+  }
+  if (n.startsWith(QLatin1String("kontostand")) || n.startsWith(QLatin1String("alterkontostand"))
+      || n.startsWith(QLatin1String("neuerkontostand")) || n.startsWith(QLatin1String("anfangssaldo"))
+      || n.startsWith(QLatin1String("endsaldo")))
     return;
-  for (const QString &n : norm)
-    if (!n.isEmpty()) {
-      if (n.startsWith(QLatin1String("kontostand")) || n.startsWith(QLatin1String("alterkontostand"))
-          || n.startsWith(QLatin1String("neuerkontostand")) || n.startsWith(QLatin1String("anfangssaldo"))
-          || n.startsWith(QLatin1String("endsaldo")))
-        return;
-      break;
-    }
   const int kopf = int(FKopf.size());
   const bool restLeer = [&] {
     for (int i = kopf; i < felder.size(); ++i)
@@ -397,33 +420,33 @@ void TCsvLeser::Satz(int nummer, const QString &text)
                      .arg(FTrenner == QLatin1Char('\t') ? QStringLiteral("Tabulator") : QString(FTrenner)));
     return;
   }
-  auto feld = [&](int i) { return i >= 0 && i < felder.size() ? felder.at(i).trimmed() : QString(); };
+  auto feld = [&](int i) { return i >= 0 && i < felder.size() ? felder.at(i).trimmed().toString() : QString(); };
   TImportZeile z;
   z.Zeile = nummer;
   QString grund;
   const QString datum = feld(FSpalten.Datum);
   if (datum.compare(QLatin1String("offen"), Qt::CaseInsensitive) == 0) {
-    Fehler(nummer, QStringLiteral("Die Buchung ist noch nicht gebucht (offen)."), felder);
+    Fehler(nummer, QStringLiteral("Die Buchung ist noch nicht gebucht (offen)."), Liste(felder));
     return;
   }
   if (!LeseDatum(datum, z.Datum, grund)) {
-    Fehler(nummer, grund, felder);
+    Fehler(nummer, grund, Liste(felder));
     return;
   }
   if (FSpalten.Betrag >= 0) {
     if (!LeseBetrag(feld(FSpalten.Betrag), z.Cent, grund)) {
-      Fehler(nummer, grund, felder);
+      Fehler(nummer, grund, Liste(felder));
       return;
     }
   } else {
     const QString soll = feld(FSpalten.Soll), haben = feld(FSpalten.Haben);
     qint64 s = 0, h = 0;
     if (soll.isEmpty() && haben.isEmpty()) {
-      Fehler(nummer, QStringLiteral("Der Betrag fehlt (Soll und Haben sind leer)."), felder);
+      Fehler(nummer, QStringLiteral("Der Betrag fehlt (Soll und Haben sind leer)."), Liste(felder));
       return;
     }
     if ((!soll.isEmpty() && !LeseBetrag(soll, s, grund)) || (!haben.isEmpty() && !LeseBetrag(haben, h, grund))) {
-      Fehler(nummer, grund, felder);
+      Fehler(nummer, grund, Liste(felder));
       return;
     }
     z.Cent = std::abs(h) - std::abs(s);
@@ -435,7 +458,7 @@ void TCsvLeser::Satz(int nummer, const QString &text)
     else if (sh == QLatin1String("H"))
       z.Cent = std::abs(z.Cent);
     else {
-      Fehler(nummer, QStringLiteral("Das Soll/Haben-Zeichen „%1“ ist weder S noch H.").arg(sh.left(10)), felder);
+      Fehler(nummer, QStringLiteral("Das Soll/Haben-Zeichen „%1“ ist weder S noch H.").arg(sh.left(10)), Liste(felder));
       return;
     }
   }
@@ -445,7 +468,7 @@ void TCsvLeser::Satz(int nummer, const QString &text)
     const int partei = FSpalten.Empfaenger >= 0 ? FSpalten.Empfaenger
                        : z.Cent < 0            ? FSpalten.EmpfaengerAus
                                                : FSpalten.EmpfaengerEin;
-    z.Empfaenger = feld(partei).simplified();
+    z.Empfaenger = Vereinfacht(feld(partei));
     QString zweck = feld(FSpalten.Zweck);
     if (FSpalten.Text >= 0)
       zweck = (feld(FSpalten.Text) + QLatin1Char(' ') + zweck).trimmed();
@@ -505,10 +528,8 @@ void TCsvLeser::Lies()
     d.Konto = nummer;
   if (d.BrauchtZuordnung)
     return;
-  QStringList norm;
   for (const QString &f : FKopf)
-    norm << Norm(f);
-  FKopfNorm = norm.join(QLatin1Char('|'));
+    FKopfNorm << Norm(f);
   for (int i = kopfIndex + 1; i < probe.size(); ++i) {
     if (probe.at(i).ZuLang)
       Fehler(probe.at(i).Nummer, QStringLiteral("Die Zeile ist länger als %1 KB.").arg(256));
@@ -606,61 +627,80 @@ bool SpeichereSpaltenZuordnung(const QString &einstellungen, const QString &schl
   return TIniFile(einstellungen).WriteString(QStringLiteral("IMPORT_SPALTEN"), schluessel, teile.join(QLatin1Char(',')));
 }
 
-QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool *zuViele)
+namespace {
+// TeileCsvZeile as views into the record: a quoted field that reads otherwise than it is written
+// ("" for a quote, text after the closing quote) is made in `kopien`. true when there are more than
+// maxFelder fields.
+bool TeileCsvSichten(QStringView zeile, QChar trenner, int maxFelder, TFeldSichten &felder, QStringList &kopien)
 {
-  QStringList felder;
-  QString feld;
+  felder.clear();
   qsizetype i = 0;
   const qsizetype n = zeile.size();
-  if (zuViele)
-    *zuViele = false;
   for (;;) {
-    feld.clear();
+    QStringView feld;
     if (i < n && zeile.at(i) == QLatin1Char('"')) {
-      ++i;
+      const qsizetype anfang = ++i;
+      bool doppelt = false, geschlossen = false;
       while (i < n) {
-        const QChar c = zeile.at(i);
-        if (c == QLatin1Char('"')) {
-          if (i + 1 < n && zeile.at(i + 1) == QLatin1Char('"')) {
-            feld += c;
-            i += 2;
-            continue;
-          }
-          ++i;
+        const qsizetype quote = zeile.indexOf(QLatin1Char('"'), i);
+        if (quote < 0) {
+          i = n;
           break;
         }
-        feld += c;
-        ++i;
+        if (quote + 1 < n && zeile.at(quote + 1) == QLatin1Char('"')) {
+          doppelt = true;
+          i = quote + 2;
+          continue;
+        }
+        i = quote + 1;
+        geschlossen = true;
+        break;
       }
+      const qsizetype innen = (geschlossen ? i - 1 : i) - anfang;
       // Anything between the closing quote and the separator is kept as written.
-      while (i < n && zeile.at(i) != trenner)
-        feld += zeile.at(i++);
+      const qsizetype ende = zeile.indexOf(trenner, i);
+      const qsizetype bis = ende < 0 ? n : ende;
+      if (!doppelt && bis == i) {
+        feld = zeile.mid(anfang, innen);
+      } else {
+        // Inside the quotes every quote is one of a doubled pair.
+        QString kopie = zeile.mid(anfang, innen).toString();
+        kopie.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        kopie += zeile.mid(i, bis - i);
+        kopien.append(kopie);
+        feld = kopien.last();
+      }
+      i = bis;
     } else {
       const qsizetype ende = zeile.indexOf(trenner, i);
       const qsizetype bis = ende < 0 ? n : ende;
-      feld = zeile.mid(i, bis - i).toString();
+      feld = zeile.mid(i, bis - i);
       i = bis;
     }
-    if (felder.size() >= maxFelder) {
-      if (zuViele)
-        *zuViele = true;
-      break;
-    }
+    if (felder.size() >= maxFelder)
+      return true;
     felder.append(feld);
     if (i >= n)
-      break;
+      return false;
     ++i;  // the separator
     if (i >= n) {
-      if (felder.size() >= maxFelder) {
-        if (zuViele)
-          *zuViele = true;
-      } else {
-        felder.append(QString());
-      }
-      break;
+      if (felder.size() >= maxFelder)
+        return true;
+      felder.append(QStringView());
+      return false;
     }
   }
-  return felder;
+}
+}  // namespace
+
+QStringList TeileCsvZeile(QStringView zeile, QChar trenner, int maxFelder, bool *zuViele)
+{
+  TFeldSichten felder;
+  QStringList kopien;
+  const bool mehr = TeileCsvSichten(zeile, trenner, maxFelder, felder, kopien);
+  if (zuViele)
+    *zuViele = mehr;
+  return Liste(felder);
 }
 
 void LeseCSV(QIODevice &dev, TLeseZiel &ziel)

@@ -25,13 +25,21 @@ bool NurZiffern(QStringView s)
 // Digit groups of three after the first group of one to three digits.
 bool Gruppiert(QStringView s, QChar trenner)
 {
-  const QList<QStringView> teile = s.split(trenner);
-  if (teile.first().size() < 1 || teile.first().size() > 3)
-    return false;
-  for (int i = 0; i < teile.size(); ++i)
-    if (!NurZiffern(teile.at(i)) || (i > 0 && teile.at(i).size() != 3))
+  qsizetype teil = 0;  // digits of the current group
+  bool erste = true;
+  for (QChar c : s) {
+    if (c == trenner) {
+      if (erste ? teil < 1 || teil > 3 : teil != 3)
+        return false;
+      erste = false;
+      teil = 0;
+    } else if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
       return false;
-  return true;
+    } else {
+      ++teil;
+    }
+  }
+  return erste ? teil >= 1 && teil <= 3 : teil == 3;
 }
 }  // namespace
 
@@ -44,7 +52,8 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     grund = QStringLiteral("Der Betrag fehlt.");
     return false;
   }
-  const QString zitat = QStringLiteral("Der Betrag „%1“ ist keine Zahl.").arg(text.trimmed().left(40));
+  // Only built when needed: this runs for every row of a file.
+  const auto zitat = [&text] { return QStringLiteral("Der Betrag „%1“ ist keine Zahl.").arg(text.trimmed().left(40)); };
   bool negativ = false;
   if (s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+'))) {
     negativ = s.at(0) == QLatin1Char('-');
@@ -55,7 +64,7 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     s.chop(1);
   }
   if (s.isEmpty()) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   const qsizetype komma = s.lastIndexOf(QLatin1Char(','));
@@ -70,7 +79,7 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
     gruppe = komma > punkt ? QLatin1Char('.') : QLatin1Char(',');
   } else if (komma >= 0) {
     if (s.count(QLatin1Char(',')) > 1) {
-      grund = zitat;
+      grund = zitat();
       return false;
     }
     ganz = QStringView(s).left(komma);
@@ -88,37 +97,43 @@ bool LeseBetrag(const QString &text, qint64 &cent, QString &grund)
   }
   if (!gruppe.isNull()) {
     if (!Gruppiert(ganz, gruppe)) {
-      grund = zitat;
+      grund = zitat();
       return false;
     }
   } else if (!ganz.isEmpty() && !NurZiffern(ganz)) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (!bruch.isEmpty() && !NurZiffern(bruch)) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (ganz.isEmpty() && bruch.isEmpty()) {
-    grund = zitat;
+    grund = zitat();
     return false;
   }
   if (bruch.size() > 2) {
     grund = QStringLiteral("Der Betrag „%1“ hat mehr als zwei Nachkommastellen.").arg(text.trimmed().left(40));
     return false;
   }
-  QString ziffern = ganz.toString();
-  ziffern.remove(gruppe.isNull() ? QChar() : gruppe);
-  while (ziffern.size() > 1 && ziffern.startsWith(QLatin1Char('0')))
-    ziffern.remove(0, 1);
-  if (ziffern.size() > 13) {
+  // The digits are checked above: the value is read without leading zeros and group marks.
+  qint64 wert = 0;
+  int stellen = 0;
+  for (QChar c : ganz) {
+    if (c == gruppe)
+      continue;
+    const int ziffer = c.unicode() - '0';
+    if ((stellen > 0 || ziffer != 0) && ++stellen > 13)
+      break;
+    wert = wert * 10 + ziffer;
+  }
+  if (stellen > 13) {
     grund = QStringLiteral("Der Betrag „%1“ ist zu groß.").arg(text.trimmed().left(40));
     return false;
   }
-  QString nachkomma = bruch.toString();
-  while (nachkomma.size() < 2)
-    nachkomma += QLatin1Char('0');
-  const qint64 wert = (ziffern.isEmpty() ? 0 : ziffern.toLongLong()) * 100 + nachkomma.toLongLong();
+  wert *= 100;
+  if (!bruch.isEmpty())
+    wert += (bruch.at(0).unicode() - '0') * 10 + (bruch.size() > 1 ? bruch.at(1).unicode() - '0' : 0);
   cent = negativ ? -wert : wert;
   return true;
 }
@@ -188,14 +203,31 @@ bool LeseDatum(const QString &text, QDate &datum, QString &grund)
   return true;
 }
 
+QString Vereinfacht(const QString &text)
+{
+  // Most texts are simple already; simplified() would copy them all the same.
+  bool blank = true;  // at the start a blank is as wrong as after another one
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u' ' || (u >= u'\t' && u <= u'\r') || (u >= 0x80 && c.isSpace())) {
+      if (blank || c != QLatin1Char(' '))
+        return text.simplified();
+      blank = true;
+    } else {
+      blank = false;
+    }
+  }
+  return blank && !text.isEmpty() ? text.simplified() : text;
+}
+
 QString LesbarerZweck(const QString &zweck)
 {
   static const QRegularExpression marke(QStringLiteral("(EREF|KREF|MREF|CRED|DEBT|SVWZ|ABWA|ABWE|IBAN|BIC|COAM|OAMT|SQTP|PURP)\\+"));
   if (!zweck.contains(QLatin1Char('+')))
-    return zweck.simplified();
+    return Vereinfacht(zweck);
   QRegularExpressionMatchIterator it = marke.globalMatch(zweck);
   if (!it.hasNext())
-    return zweck.simplified();
+    return Vereinfacht(zweck);
   QString svwz;
   QString frei = zweck.left(it.peekNext().capturedStart()).simplified();
   QRegularExpressionMatch vorige;
@@ -215,8 +247,8 @@ QString LesbarerZweck(const QString &zweck)
 
 QString Buchungstext(const QString &empfaenger, const QString &zweck)
 {
-  const QString e = empfaenger.simplified();
-  const QString z = zweck.simplified();
+  const QString e = Vereinfacht(empfaenger);
+  const QString z = Vereinfacht(zweck);
   QString text;
   if (e.isEmpty())
     text = z;

@@ -56,6 +56,9 @@ private:
   bool FZuLang = false;
 };
 
+// text.simplified(), without a copy when the text is simple already.
+QString Vereinfacht(const QString &text);
+
 void LeseCSV(QIODevice &dev, TLeseZiel &ziel);
 void LeseMT940(QIODevice &dev, TLeseZiel &ziel);
 void LeseCAMT(QIODevice &dev, TLeseZiel &ziel);

@@ -4,6 +4,7 @@
 
 #include "Unit_Import_Daten.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -32,14 +33,16 @@ void OrdneImportRegeln(Database &db, const QStringList &regelIDs);
 
 // --- Check and proposals ---
 
-// The statement that finds stored bookings of one day, the duplicate candidates; stepped once per
-// date of the import (the booking date has an index).
+// The statement that finds the stored bookings of one day, the duplicate candidates (the booking
+// date has an index): the least a check would step once per date of an import. TImportPruefung
+// takes them from its one pass over the book instead, which the proposals need anyway.
 QString ImportDoppeltAnweisung();
 
 class TImportPruefung {
 public:
-  // Reads what the proposals need from the book: its categories, the earlier bookings' categories by
-  // text, the rules. Database errors are passed on.
+  // Reads the book's categories and the rules. The bookings are read in one pass when first needed
+  // (Pruefe, Vorschlag), so a check reads them once for duplicates and proposals together.
+  // Database errors are passed on, here and there.
   explicit TImportPruefung(Database &db);
 
   // Sets status, kind, category and check mark of every row: faulty rows and duplicates start
@@ -47,7 +50,7 @@ public:
   void Pruefe(TImportDaten &daten);
   // The proposed category of a row for a kind (the dialog asks again when the kind is changed);
   // empty when nothing fits.
-  QString Vorschlag(const TImportZeile &zeile, TKategorieArt art) const;
+  QString Vorschlag(const TImportZeile &zeile, TKategorieArt art);
   // The kind a row proposes by its sign: money in Einnahmen, out Ausgaben.
   static TKategorieArt ArtVorschlag(const TImportZeile &zeile);
   // Text for comparing booking texts: letter case and runs of blanks do not count.
@@ -56,16 +59,16 @@ public:
   static QString Vorschlagsschluessel(const QString &text);
 
 private:
-  struct TZaehler {
-    int Anzahl = 0;
-    QByteArray Zuletzt;  // latest date, stored form
-  };
-  void Lerne(const QString &text, const QString &kategorie, int art, const QString &datum);
+  struct TTag;
+  // One pass over the bookings: learns the proposals unless done before, and gives each date of
+  // `tage` (by its stored form) its stored bookings with one of its amounts.
+  void LiesBuchungen(const QHash<QByteArrayView, TTag *> *tage);
   QString Bester(const QString &schluessel, TKategorieArt art) const;
 
   Database &FDb;
   QHash<QString, int> FKategorieArt;  // category -> kind code
-  // Per kind code and key: how often each category was used and when last.
-  QHash<QString, QHash<QString, TZaehler>> FGelernt[5];
+  bool FGelernt = false;
+  // Per kind code and key: the category used most often there (on a tie the one used last).
+  QHash<QString, QString> FBester[5];
   QList<TImportRegel> FRegeln;
 };

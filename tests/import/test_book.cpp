@@ -61,6 +61,7 @@ private slots:
     const QString text = QStringLiteral("REWE Markt GmbH, Einkauf");
     QTest::newRow("same") << "2026-03-09" << 4 << text << "45.99" << true;
     QTest::newRow("typed differently") << "2026-03-09" << 4 << " rewe  markt gmbh, EINKAUF" << "45.990" << true;
+    QTest::newRow("tab and line break") << "2026-03-09" << 4 << "REWE\tMarkt GmbH,\nEinkauf" << "45.99" << true;
     QTest::newRow("stored as Aktiva") << "2026-03-09" << 1 << text << "45.99" << true;
     QTest::newRow("other amount") << "2026-03-09" << 4 << text << "45.9" << false;
     QTest::newRow("other day") << "2026-03-08" << 4 << text << "45.99" << false;
@@ -77,12 +78,20 @@ private slots:
     auto b = NeuesBuch();
     b->Buchung(QStringLiteral("BU000001"), art == 3 ? QStringLiteral("KT000001") : QStringLiteral("KT000002"), datum, art,
                text, betrag);
-    TImportDaten d = Daten({Zeile(QDate(2026, 3, 9), -4599, QStringLiteral("REWE Markt GmbH"), QStringLiteral("Einkauf"))});
-    TImportPruefung(b->Db).Pruefe(d);
-    const TImportZeile &z = d.Zeilen.first();
-    QCOMPARE(z.Status, doppelt ? TZeilenStatus::Doppelt : TZeilenStatus::Neu);
-    QCOMPARE(z.Ausgewaehlt, !doppelt);
-    QCOMPARE(StatusText(z), doppelt ? QStringLiteral("bereits im Vermögensbuch") : QStringLiteral("neu"));
+    const TImportZeile zeile = Zeile(QDate(2026, 3, 9), -4599, QStringLiteral("REWE Markt GmbH"), QStringLiteral("Einkauf"));
+    // A check reads the bookings when first needed: here for the check itself, or before it for a
+    // proposal, after which the check reads them for the duplicates alone.
+    for (const bool vorschlagZuerst : {false, true}) {
+      TImportPruefung p(b->Db);
+      if (vorschlagZuerst)
+        p.Vorschlag(zeile, kaAusgaben);
+      TImportDaten d = Daten({zeile});
+      p.Pruefe(d);
+      const TImportZeile &z = d.Zeilen.first();
+      QCOMPARE(z.Status, doppelt ? TZeilenStatus::Doppelt : TZeilenStatus::Neu);
+      QCOMPARE(z.Ausgewaehlt, !doppelt);
+      QCOMPARE(StatusText(z), doppelt ? QStringLiteral("bereits im Vermögensbuch") : QStringLiteral("neu"));
+    }
   }
 
   // Within one import the second of two equal rows is the duplicate; faulty rows start unchecked.
@@ -117,6 +126,7 @@ private slots:
     QTest::addColumn<QString>("kategorie");
     QTest::newRow("party used most") << -1000LL << "REWE Markt GmbH" << "Einkauf 17.03." << 4 << "KT000002";
     QTest::newRow("same text, other digits") << -1000LL << "" << "Abschlag 04/2026" << 4 << "KT000003";
+    QTest::newRow("party in other letter case") << -1000LL << "Bäckerei Schmidt" << "Brötchen" << 4 << "KT000002";
     QTest::newRow("rule") << -1000LL << "Stadtwerke Nord" << "Kunde 9" << 4 << "KT000003";
     QTest::newRow("rule of the other kind is skipped") << 250000LL << "Muster GmbH" << "Lohn März" << 3 << "KT000001";
     QTest::newRow("nothing fits") << 100LL << "Unbekannt" << "" << 3 << "";
@@ -138,6 +148,8 @@ private slots:
                QStringLiteral("REWE Markt GmbH"), QStringLiteral("10.00"));
     b->Buchung(QStringLiteral("BU000004"), QStringLiteral("KT000003"), QStringLiteral("2026-03-01"), 4,
                QStringLiteral("Abschlag 03/2026"), QStringLiteral("80.00"));
+    b->Buchung(QStringLiteral("BU000005"), QStringLiteral("KT000002"), QStringLiteral("2026-03-02"), 4,
+               QStringLiteral("BÄCKEREI SCHMIDT, Kartenzahlung"), QStringLiteral("3.20"));
     FuegeImportRegelHinzu(b->Db, QStringLiteral("muster"), QStringLiteral("KT000002"));  // an Ausgaben category
     FuegeImportRegelHinzu(b->Db, QStringLiteral("Stadtwerke"), QStringLiteral("KT000003"));
     FuegeImportRegelHinzu(b->Db, QStringLiteral("Lohn"), QStringLiteral("KT000001"));
@@ -146,6 +158,42 @@ private slots:
     p.Pruefe(d);
     QCOMPARE(KategorieArtToCode(d.Zeilen.first().Art), art);
     QCOMPARE(d.Zeilen.first().KategorieID, kategorie);
+  }
+
+  // Among the categories used before under one key the most used wins, on a tie the one used last,
+  // then the smaller identifier; every text with that party counts, "REWE Markt, Einkauf 1" and
+  // "REWE Markt" alike.
+  void proposalTies_data()
+  {
+    QTest::addColumn<QStringList>("buchungen");  // category|date|text
+    QTest::addColumn<QString>("kategorie");
+    QTest::newRow("used last") << QStringList{"KT000002|2026-01-05|REWE Markt", "KT000003|2026-02-01|REWE Markt"}
+                               << "KT000003";
+    QTest::newRow("same day, smaller identifier")
+      << QStringList{"KT000003|2026-01-05|REWE Markt", "KT000002|2026-01-05|REWE Markt"} << "KT000002";
+    QTest::newRow("count and last use over several texts")
+      << QStringList{"KT000002|2026-01-01|REWE Markt, Einkauf 1", "KT000002|2026-03-01|REWE Markt, Einkauf 2",
+                     "KT000003|2026-02-01|REWE Markt", "KT000003|2026-02-01|REWE Markt"}
+      << "KT000002";
+    QTest::newRow("more often over later")
+      << QStringList{"KT000003|2026-01-01|REWE Markt, Einkauf 1", "KT000003|2026-01-02|REWE Markt, Einkauf 2",
+                     "KT000002|2026-03-01|REWE Markt"}
+      << "KT000003";
+  }
+  void proposalTies()
+  {
+    QFETCH(QStringList, buchungen);
+    QFETCH(QString, kategorie);
+    auto b = NeuesBuch();
+    int n = 0;
+    for (const QString &buchung : buchungen) {
+      const QStringList teile = buchung.split(QLatin1Char('|'));
+      b->Buchung(QStringLiteral("BU%1").arg(++n, 6, 10, QLatin1Char('0')), teile.at(0), teile.at(1), 4, teile.at(2),
+                 QStringLiteral("1.00"));
+    }
+    TImportPruefung p(b->Db);
+    QCOMPARE(p.Vorschlag(Zeile(QDate(2026, 4, 1), -100, QStringLiteral("REWE Markt"), QStringLiteral("Einkauf 9")), kaAusgaben),
+             kategorie);
   }
 
   void proposalForAnotherKind()

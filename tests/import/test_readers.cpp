@@ -81,6 +81,16 @@ private slots:
                                << QStringList{"!Zeile 6: Die Buchung ist noch nicht gebucht (offen).",
                                               "2026-03-06|-12000|Hausverwaltung Meier, Nebenkosten 2025"};
 
+    QTest::newRow("header repeated, written differently") << QStringLiteral(
+      "Buchung;Valuta;Auftraggeber/Empfänger;Buchungstext;Verwendungszweck;Saldo;Währung;Betrag;Währung\n"
+      "09.03.2026;09.03.2026;REWE Markt GmbH;Lastschrift;Einkauf;1.234,56;EUR;-45,99;EUR\n"
+      "BUCHUNG; Valuta ;Auftraggeber / Empfänger;Buchungstext;Verwendungszweck;Saldo;Währung;Betrag;Währung\n"
+      "03.03.2026;03.03.2026;Erika Mustermann;Gutschrift;Taschengeld;1.280,55;EUR;100,00;EUR\n")
+                                                                 .toUtf8()
+                                                          << "CSV (ING)" << "" << QDate(2026, 3, 3) << QDate(2026, 3, 9)
+                                                          << QStringList{"2026-03-09|-4599|REWE Markt GmbH, Einkauf",
+                                                                         "2026-03-03|10000|Erika Mustermann, Taschengeld"};
+
     QTest::newRow("Volksbank") << QStringLiteral(
       "Bezeichnung Auftragskonto;IBAN Auftragskonto;BIC Auftragskonto;Bankname Auftragskonto;Buchungstag;Valutadatum;"
       "Name Zahlungsbeteiligter;IBAN Zahlungsbeteiligter;BIC (SWIFT-Code) Zahlungsbeteiligter;Buchungstext;Verwendungszweck;"
@@ -213,6 +223,33 @@ private slots:
   }
 
   // An unknown header asks for an assignment once; given, it reads, and kept, it is found again.
+  // A record split at the separator: quotes keep separators, "" is one quote, text after the closing
+  // quote stays, an open quote runs to the end; more than the allowed fields is said.
+  void splitsRecords_data()
+  {
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<QStringList>("felder");
+    QTest::addColumn<bool>("zuViele");
+    QTest::newRow("plain") << "a;b;;c" << QStringList{"a", "b", "", "c"} << false;
+    QTest::newRow("separator at the end") << "a;" << QStringList{"a", ""} << false;
+    QTest::newRow("separator in quotes") << "\"a;b\";c" << QStringList{"a;b", "c"} << false;
+    QTest::newRow("doubled quotes") << "\"Gehalt \"\"März\"\"\";x" << QStringList{"Gehalt \"März\"", "x"} << false;
+    QTest::newRow("text after the quote") << "\"ab\"cd;e" << QStringList{"abcd", "e"} << false;
+    QTest::newRow("empty quotes") << "\"\";x" << QStringList{"", "x"} << false;
+    QTest::newRow("quote inside a field") << "a\"b;c" << QStringList{"a\"b", "c"} << false;
+    QTest::newRow("open quote") << "\"ab;c" << QStringList{"ab;c"} << false;
+    QTest::newRow("too many") << "a;b;c;d;e" << QStringList{"a", "b", "c", "d"} << true;
+  }
+  void splitsRecords()
+  {
+    QFETCH(QString, satz);
+    QFETCH(QStringList, felder);
+    QFETCH(bool, zuViele);
+    bool mehr = !zuViele;
+    QCOMPARE(TeileCsvZeile(satz, QLatin1Char(';'), 4, &mehr), felder);
+    QCOMPARE(mehr, zuViele);
+  }
+
   void unknownLayoutTakesAnAssignment()
   {
     const QByteArray csv = QStringLiteral("Datum,Empfänger,Zweck,Betrag\n01.03.2026,Bäcker,Brot,-3.50\n02.03.2026,Chef,Lohn,1000\n").toUtf8();
