@@ -37,6 +37,12 @@ public:
   bool EndRequested() const { return FEndRequested; }
 
   bool OpenAssetBook(const QString &path);
+  // A book named outside the file dialog (command line, a second start) opens as with the open
+  // command; a file that does not exist is reported, never created, and the open book stays.
+  bool OpenGivenBook(const QString &path);
+  // A request of a second start (or the command line): once no dialog, menu or busy command is
+  // open, the window comes to the front and opens path; an empty path only brings it to the front.
+  void HandOver(const QString &path);
   void ShowView(TViewKind kind);
   void FreeActiveView();
   void SendKeyToView(TFrameKeyTyp key);
@@ -86,6 +92,8 @@ protected:
 
 private:
   void BuildMenu();
+  bool OpenChosenBook(const QString &fileName);
+  void ComeToFront();
   void BuildToolBar();
   void BuildStatusPanel();
   void FormCreate();
