@@ -35,6 +35,9 @@ public:
   bool Start();
   // True when the start-up or an open asked the program to end.
   bool EndRequested() const { return FEndRequested; }
+  // The print system is asked once the window has shown itself (it may take a while), with the
+  // missing-printer warning; until then the stored printer choice holds.
+  bool PrintersChecked() const { return FPrintersChecked; }
 
   bool OpenAssetBook(const QString &path);
   // A book named outside the file dialog (command line, a second start) opens as with the open
@@ -100,6 +103,7 @@ private:
   void BuildViewTable();
   bool CreateFolder(const QString &path, const QString &failureText);
   void ReadSettings();
+  void CheckPrinters();
   void WriteSettings();
   void CheckNetworkFolder();
   void LoadActiveView();
@@ -134,6 +138,9 @@ private:
   TKSWToolBar *ToolBar_Tallivo = nullptr;
   bool FEndRequested = false;
   bool FSettingsReady = false;
+  bool FPrinterStored = false;
+  bool FPrinterCheckQueued = false;
+  bool FPrintersChecked = false;
   bool FShutdownDone = false;
   bool FTerminating = false;
   // Commands that let events through while they work (the backup's wait window) hold this.

@@ -184,6 +184,11 @@ private slots:
     TMsgRecorder msgs;
     TForm_Tallivo w;
     QVERIFY(w.Start());
+    // The print system is asked once the window shows, not before.
+    QVERIFY(!w.PrintersChecked());
+    QCOMPARE(msgs.Texts().size(), 0);
+    w.show();
+    QTRY_VERIFY(w.PrintersChecked());
     QCOMPARE(msgs.Texts().size(), warned ? 1 : 0);
     if (warned) {
       QVERIFY(msgs.Texts().first().startsWith(PrinterWarning()));
