@@ -25,8 +25,10 @@ QFrame *Rule(QWidget *parent)
   return rule;
 }
 
+}  // namespace
+
 // The start picture drawn straight from its drawing; the icon machinery would load a plugin first.
-QPixmap StartBild(qreal ratio)
+QImage RenderStartBild(qreal ratio)
 {
   QSvgRenderer svg(QStringLiteral(":/startseite.svg"));
   QImage image(QSize(440, 360) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -35,11 +37,10 @@ QPixmap StartBild(qreal ratio)
   svg.render(&painter);
   painter.end();
   image.setDevicePixelRatio(ratio);
-  return QPixmap::fromImage(image);
+  return image;
 }
-}  // namespace
 
-TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick)
+TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick, const QImage &prepared)
   : TViewFrame(AOwner), OnExtClickEvent(std::move(onExtClick))
 {
   setAutoFillBackground(true);
@@ -50,7 +51,9 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(24, 24, 0, 24);
   Image_Start = new QLabel(this);
-  Image_Start->setPixmap(StartBild(devicePixelRatioF()));
+  const qreal ratio = devicePixelRatioF();
+  Image_Start->setPixmap(QPixmap::fromImage(
+    !prepared.isNull() && prepared.devicePixelRatio() == ratio ? prepared : RenderStartBild(ratio)));
   Image_Start->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(Image_Start, 1, Qt::AlignLeft | Qt::AlignTop);
 

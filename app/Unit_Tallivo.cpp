@@ -12,6 +12,7 @@
 #include "Unit_DLG_Info.h"
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
+#include "Unit_Frame_Startseite.h"
 #include "Unit_Func.h"
 #include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
@@ -20,11 +21,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QSessionManager>
 #include <QThread>
 #include <QVBoxLayout>
 
 namespace {
+QString MenuFamily()
+{
+  return QStringLiteral("Segoe UI");
+}
+
+// Runs in another thread while the window builds and opens the book: the first text loads the font
+// configuration, and the substitutes for the families this system lacks are looked up once for all
+// threads; then the start picture is drawn.
+QImage PrepareStart(const QStringList &families, qreal ratio)
+{
+  for (const QString &family : families) {
+    const QFontMetrics metrics{QFont(family)};
+    metrics.height();
+    metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
+  }
+  return RenderStartBild(ratio);
+}
+
 QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
 {
   QAction *a = menu->addAction(caption);
@@ -37,6 +57,8 @@ QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObje
 
 TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
 {
+  FStartBild = std::async(std::launch::async, PrepareStart, QStringList{QApplication::font().family(), MenuFamily()},
+                          devicePixelRatioF());
   setMinimumSize(850, 650);
   setWindowIcon(QIcon(QStringLiteral(":/icons/tallivo.svg")));
   KSWMenuDesigner_Tallivo = new TKSWMenuDesigner(this);
@@ -81,7 +103,7 @@ void TForm_Tallivo::BuildMenu()
   MainMenu_Tallivo = new TKSWMainMenu(this);
   MainMenu_Tallivo->SetMenuDesigner(KSWMenuDesigner_Tallivo);
   MainMenu_Tallivo->SetSystemFont(false);
-  QFont menuFont(QStringLiteral("Segoe UI"));
+  QFont menuFont(MenuFamily());
   menuFont.setPixelSize(13);
   MainMenu_Tallivo->SetFont(menuFont);
   setMenuBar(MainMenu_Tallivo);

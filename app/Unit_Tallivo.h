@@ -7,10 +7,12 @@
 #include "Unit_Import_Schreiben.h"
 #include "Unit_Var.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QAction;
@@ -124,6 +126,9 @@ private:
   std::vector<TViewEntry> FViews;
   const TViewEntry *EntryOf(TViewKind kind) const;
 
+  // The start picture, drawn in another thread while the window builds and opens the book; taken by
+  // the first start page. Joined at the latest when the window goes.
+  std::future<QImage> FStartBild;
   TProgramValues FValues;
   // The last import of the open book; forgotten when the book closes.
   TImportVerlauf FImportVerlauf;

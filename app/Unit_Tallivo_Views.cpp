@@ -26,7 +26,8 @@ void TForm_Tallivo::BuildViewTable()
   FViews = {
     {TViewKind::Startseite, button(TViewKind::Startseite, TB_Startseite),
      [this](QWidget *owner) {
-       return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); });
+       return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); },
+                                    FStartBild.valid() ? FStartBild.get() : QImage());
      },
      false},
     {TViewKind::Kategorien, button(TViewKind::Kategorien, TB_Kategorien),
