@@ -1,9 +1,21 @@
 #include "Unit_Application.h"
 
+#include "KSW_FontWarmup.h"
 #include "Unit_CommandGuard.h"
 
-TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+namespace {
+int &WithFontConfigWarmup(int &argc)
 {
+  StartFontConfigWarmup();
+  return argc;
+}
+}  // namespace
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(WithFontConfigWarmup(argc), argv) {}
+
+TApplication::~TApplication()
+{
+  WaitForFontConfig();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

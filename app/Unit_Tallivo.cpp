@@ -3,6 +3,7 @@
 #include "KSWMainMenu.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
+#include "KSW_FontWarmup.h"
 #include "KSW_Shell.h"
 #include "KSW_Signals.h"
 #include "KSW_ViewFrame.h"
@@ -37,6 +38,7 @@ QString MenuFamily()
 // threads; then the start picture is drawn.
 QImage PrepareStart(const QStringList &families, qreal ratio)
 {
+  WaitForFontConfig();
   for (const QString &family : families) {
     const QFontMetrics metrics{QFont(family)};
     metrics.height();
