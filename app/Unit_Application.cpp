@@ -1,21 +1,9 @@
 #include "Unit_Application.h"
 
-#include "KSW_FontWarmup.h"
 #include "Unit_CommandGuard.h"
 
-namespace {
-int &WithFontConfigWarmup(int &argc)
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-  StartFontConfigWarmup();
-  return argc;
-}
-}  // namespace
-
-TApplication::TApplication(int &argc, char **argv) : QApplication(WithFontConfigWarmup(argc), argv) {}
-
-TApplication::~TApplication()
-{
-  WaitForFontConfig();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

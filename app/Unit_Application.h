@@ -7,8 +7,6 @@
 class TApplication : public QApplication {
   Q_OBJECT
 public:
-  // The font configuration starts loading in another thread before Qt sets itself up.
   TApplication(int &argc, char **argv);
-  ~TApplication() override;
   bool notify(QObject *receiver, QEvent *event) override;
 };

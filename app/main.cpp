@@ -1,4 +1,5 @@
 #include "KSW_Dialogs.h"
+#include "KSW_FontWarmup.h"
 #include "KSW_HelpViewer.h"
 #include "KSW_InstanceChannel.h"
 #include "KSW_QtTranslations.h"
@@ -15,6 +16,7 @@
 
 int main(int argc, char *argv[])
 {
+  const TFontConfigWarmup fontConfig;
   TApplication app(argc, argv);
   InstallGermanQtTexts();
   TApplication::setApplicationName(QStringLiteral("Tallivo"));

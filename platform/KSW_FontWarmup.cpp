@@ -33,11 +33,16 @@ void LoadFontConfig()
 }
 }  // namespace
 
-void StartFontConfigWarmup()
+TFontConfigWarmup::TFontConfigWarmup()
 {
   const std::lock_guard<std::mutex> lock(WarmupMutex());
   if (!Running().valid())
     Running() = std::async(std::launch::async, LoadFontConfig).share();
+}
+
+TFontConfigWarmup::~TFontConfigWarmup()
+{
+  WaitForFontConfig();
 }
 
 void WaitForFontConfig()
