@@ -40,7 +40,7 @@ QImage RenderStartBild(qreal ratio)
   return image;
 }
 
-TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick, const QImage &prepared)
+TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick, const std::function<QImage()> &prepared)
   : TViewFrame(AOwner), OnExtClickEvent(std::move(onExtClick))
 {
   setAutoFillBackground(true);
@@ -51,9 +51,6 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(24, 24, 0, 24);
   Image_Start = new QLabel(this);
-  const qreal ratio = devicePixelRatioF();
-  Image_Start->setPixmap(QPixmap::fromImage(
-    !prepared.isNull() && prepared.devicePixelRatio() == ratio ? prepared : RenderStartBild(ratio)));
   Image_Start->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(Image_Start, 1, Qt::AlignLeft | Qt::AlignTop);
 
@@ -106,6 +103,11 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   LinkLabel_Startseite_Kontakt->SetUrl(MakerUrl(QStringLiteral("/kontakt.htm")));
   right->addStretch(1);
   layout->addWidget(panel);
+
+  const qreal ratio = devicePixelRatioF();
+  const QImage picture = prepared ? prepared() : QImage();
+  Image_Start->setPixmap(QPixmap::fromImage(
+    !picture.isNull() && picture.devicePixelRatio() == ratio ? picture : RenderStartBild(ratio)));
 
   connect(LinkLabel_Startseite_New, &TKSWLinkLabel::clicked, this, Guarded([this] {
     if (OnExtClickEvent)

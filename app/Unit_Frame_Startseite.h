@@ -21,9 +21,10 @@ class TFrame_Startseite : public TViewFrame {
   Q_OBJECT
 public:
   // onExtClick: what the links for a new and an existing book do; without it they do nothing.
-  // prepared: the start picture drawn beforehand; drawn here when it is missing or for another ratio.
+  // prepared: gives the start picture drawn beforehand, asked for once the rest of the page is built;
+  // the page draws it when there is none or one for another ratio.
   explicit TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick = TOnExtClickEvent(),
-                             const QImage &prepared = QImage());
+                             const std::function<QImage()> &prepared = {});
   // Nothing to load; the page has no data of its own.
   bool LadeStartseite();
   void Load(Database &book) override

@@ -3,6 +3,7 @@
 #include "KSWMainMenu.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
+#include "KSW_DrawnIcon.h"
 #include "KSW_FontWarmup.h"
 #include "KSW_Shell.h"
 #include "KSW_Signals.h"
@@ -26,6 +27,7 @@
 #include <QSessionManager>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
 QString MenuFamily()
@@ -33,18 +35,13 @@ QString MenuFamily()
   return QStringLiteral("Segoe UI");
 }
 
-// Runs in another thread while the window builds and opens the book: the first text loads the font
-// configuration, and the substitutes for the families this system lacks are looked up once for all
-// threads; then the start picture is drawn.
-QImage PrepareStart(const QStringList &families, qreal ratio)
+// The first text in a family loads the font configuration and looks up the substitute for a family
+// this system lacks; both are kept for all threads.
+void LoadFont(const QString &family)
 {
-  WaitForFontConfig();
-  for (const QString &family : families) {
-    const QFontMetrics metrics{QFont(family)};
-    metrics.height();
-    metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
-  }
-  return RenderStartBild(ratio);
+  const QFontMetrics metrics{QFont(family)};
+  metrics.height();
+  metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
 }
 
 QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
@@ -59,10 +56,24 @@ QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObje
 
 TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
 {
-  FStartBild = std::async(std::launch::async, PrepareStart, QStringList{QApplication::font().family(), MenuFamily()},
-                          devicePixelRatioF());
+  // Runs while the window builds and opens the book: the fonts in the order they are needed, and the
+  // start picture for the page, which takes it as the last of its parts.
+  auto picture = std::make_shared<std::promise<QImage>>();
+  FStartBild = picture->get_future();
+  FStartWork = std::async(std::launch::async, [picture, ratio = devicePixelRatioF(), pageFamily = QApplication::font().family()] {
+    WaitForFontConfig();
+    LoadFont(pageFamily);
+    // Without a picture (no memory) the page draws its own.
+    QImage image;
+    try {
+      image = RenderStartBild(ratio);
+    } catch (...) {
+    }
+    picture->set_value(image);
+    LoadFont(MenuFamily());
+  });
   setMinimumSize(850, 650);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tallivo.svg")));
+  setWindowIcon(SvgIcon(QStringLiteral(":/icons/tallivo.svg")));
   KSWMenuDesigner_Tallivo = new TKSWMenuDesigner(this);
   KSWMenuDesigner_Tallivo->SetMenuDesign(mdFLAT);
   BuildMenu();
@@ -165,7 +176,7 @@ void TForm_Tallivo::BuildToolBar()
   addToolBar(Qt::TopToolBarArea, ToolBar_Tallivo);
 
   auto add = [this](const QString &caption, const QString &hint, const QString &icon, bool checkable) {
-    QAction *a = ToolBar_Tallivo->addAction(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
+    QAction *a = ToolBar_Tallivo->addAction(SvgIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
     // The button shows the icon text, which drops the "&" unless set: keep the access letter.
     a->setIconText(caption);
     a->setToolTip(hint);

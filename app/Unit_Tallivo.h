@@ -127,8 +127,9 @@ private:
   const TViewEntry *EntryOf(TViewKind kind) const;
 
   // The start picture, drawn in another thread while the window builds and opens the book; taken by
-  // the first start page. Joined at the latest when the window goes.
+  // the first start page. The work is joined at the latest when the window goes.
   std::future<QImage> FStartBild;
+  std::future<void> FStartWork;
   TProgramValues FValues;
   // The last import of the open book; forgotten when the book closes.
   TImportVerlauf FImportVerlauf;

@@ -27,7 +27,7 @@ void TForm_Tallivo::BuildViewTable()
     {TViewKind::Startseite, button(TViewKind::Startseite, TB_Startseite),
      [this](QWidget *owner) {
        return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); },
-                                    FStartBild.valid() ? FStartBild.get() : QImage());
+                                    [this] { return FStartBild.valid() ? FStartBild.get() : QImage(); });
      },
      false},
     {TViewKind::Kategorien, button(TViewKind::Kategorien, TB_Kategorien),
