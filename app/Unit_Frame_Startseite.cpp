@@ -25,8 +25,10 @@ QFrame *Rule(QWidget *parent)
   return rule;
 }
 
+}  // namespace
+
 // The start picture drawn straight from its drawing; the icon machinery would load a plugin first.
-QPixmap StartBild(qreal ratio)
+QImage RenderStartBild(qreal ratio)
 {
   QSvgRenderer svg(QStringLiteral(":/startseite.svg"));
   QImage image(QSize(440, 360) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -35,11 +37,10 @@ QPixmap StartBild(qreal ratio)
   svg.render(&painter);
   painter.end();
   image.setDevicePixelRatio(ratio);
-  return QPixmap::fromImage(image);
+  return image;
 }
-}  // namespace
 
-TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick)
+TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick, const std::function<QImage()> &prepared)
   : TViewFrame(AOwner), OnExtClickEvent(std::move(onExtClick))
 {
   setAutoFillBackground(true);
@@ -50,7 +51,6 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   auto *layout = new QHBoxLayout(this);
   layout->setContentsMargins(24, 24, 0, 24);
   Image_Start = new QLabel(this);
-  Image_Start->setPixmap(StartBild(devicePixelRatioF()));
   Image_Start->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(Image_Start, 1, Qt::AlignLeft | Qt::AlignTop);
 
@@ -103,6 +103,11 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   LinkLabel_Startseite_Kontakt->SetUrl(MakerUrl(QStringLiteral("/kontakt.htm")));
   right->addStretch(1);
   layout->addWidget(panel);
+
+  const qreal ratio = devicePixelRatioF();
+  const QImage picture = prepared ? prepared() : QImage();
+  Image_Start->setPixmap(QPixmap::fromImage(
+    !picture.isNull() && picture.devicePixelRatio() == ratio ? picture : RenderStartBild(ratio)));
 
   connect(LinkLabel_Startseite_New, &TKSWLinkLabel::clicked, this, Guarded([this] {
     if (OnExtClickEvent)

@@ -4,6 +4,7 @@
 
 #include "KSW_ViewFrame.h"
 
+#include <QImage>
 #include <functional>
 
 class QLabel;
@@ -12,11 +13,18 @@ class TKSWUrlLabel;
 
 using TOnExtClickEvent = std::function<void(QObject *Sender, TExtClickMode ExtClickMode)>;
 
+// The start picture at a device pixel ratio. No widget is involved, so the main window has it drawn
+// in another thread while it builds itself (the first text also loads the font configuration).
+QImage RenderStartBild(qreal ratio);
+
 class TFrame_Startseite : public TViewFrame {
   Q_OBJECT
 public:
   // onExtClick: what the links for a new and an existing book do; without it they do nothing.
-  explicit TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick = TOnExtClickEvent());
+  // prepared: gives the start picture drawn beforehand, asked for once the rest of the page is built;
+  // the page draws it when there is none or one for another ratio.
+  explicit TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClick = TOnExtClickEvent(),
+                             const std::function<QImage()> &prepared = {});
   // Nothing to load; the page has no data of its own.
   bool LadeStartseite();
   void Load(Database &book) override

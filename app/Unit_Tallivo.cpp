@@ -3,6 +3,8 @@
 #include "KSWMainMenu.h"
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
+#include "KSW_DrawnIcon.h"
+#include "KSW_FontWarmup.h"
 #include "KSW_Shell.h"
 #include "KSW_Signals.h"
 #include "KSW_ViewFrame.h"
@@ -12,6 +14,7 @@
 #include "Unit_DLG_Info.h"
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
+#include "Unit_Frame_Startseite.h"
 #include "Unit_Func.h"
 #include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
@@ -20,11 +23,27 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QSessionManager>
 #include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace {
+QString MenuFamily()
+{
+  return QStringLiteral("Segoe UI");
+}
+
+// The first text in a family loads the font configuration and looks up the substitute for a family
+// this system lacks; both are kept for all threads.
+void LoadFont(const QString &family)
+{
+  const QFontMetrics metrics{QFont(family)};
+  metrics.height();
+  metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
+}
+
 QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
 {
   QAction *a = menu->addAction(caption);
@@ -37,8 +56,24 @@ QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObje
 
 TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
 {
+  // Runs while the window builds and opens the book: the fonts in the order they are needed, and the
+  // start picture for the page, which takes it as the last of its parts.
+  auto picture = std::make_shared<std::promise<QImage>>();
+  FStartBild = picture->get_future();
+  FStartWork = std::async(std::launch::async, [picture, ratio = devicePixelRatioF(), pageFamily = QApplication::font().family()] {
+    WaitForFontConfig();
+    LoadFont(pageFamily);
+    // Without a picture (no memory) the page draws its own.
+    QImage image;
+    try {
+      image = RenderStartBild(ratio);
+    } catch (...) {
+    }
+    picture->set_value(image);
+    LoadFont(MenuFamily());
+  });
   setMinimumSize(850, 650);
-  setWindowIcon(QIcon(QStringLiteral(":/icons/tallivo.svg")));
+  setWindowIcon(SvgIcon(QStringLiteral(":/icons/tallivo.svg")));
   KSWMenuDesigner_Tallivo = new TKSWMenuDesigner(this);
   KSWMenuDesigner_Tallivo->SetMenuDesign(mdFLAT);
   BuildMenu();
@@ -81,7 +116,7 @@ void TForm_Tallivo::BuildMenu()
   MainMenu_Tallivo = new TKSWMainMenu(this);
   MainMenu_Tallivo->SetMenuDesigner(KSWMenuDesigner_Tallivo);
   MainMenu_Tallivo->SetSystemFont(false);
-  QFont menuFont(QStringLiteral("Segoe UI"));
+  QFont menuFont(MenuFamily());
   menuFont.setPixelSize(13);
   MainMenu_Tallivo->SetFont(menuFont);
   setMenuBar(MainMenu_Tallivo);
@@ -141,7 +176,7 @@ void TForm_Tallivo::BuildToolBar()
   addToolBar(Qt::TopToolBarArea, ToolBar_Tallivo);
 
   auto add = [this](const QString &caption, const QString &hint, const QString &icon, bool checkable) {
-    QAction *a = ToolBar_Tallivo->addAction(QIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
+    QAction *a = ToolBar_Tallivo->addAction(SvgIcon(QStringLiteral(":/icons/") + icon + QStringLiteral(".svg")), caption);
     // The button shows the icon text, which drops the "&" unless set: keep the access letter.
     a->setIconText(caption);
     a->setToolTip(hint);

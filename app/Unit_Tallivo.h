@@ -7,10 +7,12 @@
 #include "Unit_Import_Schreiben.h"
 #include "Unit_Var.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QAction;
@@ -35,8 +37,17 @@ public:
   bool Start();
   // True when the start-up or an open asked the program to end.
   bool EndRequested() const { return FEndRequested; }
+  // The print system is asked once the window has shown itself (it may take a while), with the
+  // missing-printer warning; until then the stored printer choice holds.
+  bool PrintersChecked() const { return FPrintersChecked; }
 
   bool OpenAssetBook(const QString &path);
+  // A book named outside the file dialog (command line, a second start) opens as with the open
+  // command; a file that does not exist is reported, never created, and the open book stays.
+  bool OpenGivenBook(const QString &path);
+  // A request of a second start (or the command line): once no dialog, menu or busy command is
+  // open, the window comes to the front and opens path; an empty path only brings it to the front.
+  void HandOver(const QString &path);
   void ShowView(TViewKind kind);
   void FreeActiveView();
   void SendKeyToView(TFrameKeyTyp key);
@@ -86,12 +97,15 @@ protected:
 
 private:
   void BuildMenu();
+  bool OpenChosenBook(const QString &fileName);
+  void ComeToFront();
   void BuildToolBar();
   void BuildStatusPanel();
   void FormCreate();
   void BuildViewTable();
   bool CreateFolder(const QString &path, const QString &failureText);
   void ReadSettings();
+  void CheckPrinters();
   void WriteSettings();
   void CheckNetworkFolder();
   void LoadActiveView();
@@ -112,6 +126,10 @@ private:
   std::vector<TViewEntry> FViews;
   const TViewEntry *EntryOf(TViewKind kind) const;
 
+  // The start picture, drawn in another thread while the window builds and opens the book; taken by
+  // the first start page. The work is joined at the latest when the window goes.
+  std::future<QImage> FStartBild;
+  std::future<void> FStartWork;
   TProgramValues FValues;
   // The last import of the open book; forgotten when the book closes.
   TImportVerlauf FImportVerlauf;
@@ -126,6 +144,9 @@ private:
   TKSWToolBar *ToolBar_Tallivo = nullptr;
   bool FEndRequested = false;
   bool FSettingsReady = false;
+  bool FPrinterStored = false;
+  bool FPrinterCheckQueued = false;
+  bool FPrintersChecked = false;
   bool FShutdownDone = false;
   bool FTerminating = false;
   // Commands that let events through while they work (the backup's wait window) hold this.

@@ -5,6 +5,8 @@
 #include "Unit_AssetBook.h"
 #include "Unit_Backup.h"
 #include "Unit_BusyCursor.h"
+#include "Unit_CommandGuard.h"
+#include "Unit_CommandLine.h"
 #include "Unit_DLG_Login.h"
 #include "Unit_Func.h"
 #include "Unit_MessageWait.h"
@@ -85,10 +87,51 @@ void TForm_Tallivo::mDatei_OpenClick()
   const QString fileName = AskFileName(request);
   if (fileName.isEmpty())
     return;
+  OpenChosenBook(fileName);
+}
+
+bool TForm_Tallivo::OpenChosenBook(const QString &fileName)
+{
   if (!SettlePendingChanges())
-    return;
-  if (!OpenAssetBook(fileName) && !FEndRequested)
+    return false;
+  if (OpenAssetBook(fileName))
+    return true;
+  if (!FEndRequested)
     ShowError(QStringLiteral("Das Vermögensbuch konnte nicht geöffnet werden!"));
+  return false;
+}
+
+bool TForm_Tallivo::OpenGivenBook(const QString &path)
+{
+  // The open sequence would create a new, empty book under a mistyped name.
+  if (!QFileInfo::exists(path)) {
+    ShowError(BookNotFoundText(path));
+    return false;
+  }
+  return OpenChosenBook(path);
+}
+
+void TForm_Tallivo::HandOver(const QString &path)
+{
+  // Never from inside the socket's signal, and never under an open dialog or a running command:
+  // the request waits for the main loop.
+  QTimer::singleShot(0, this, [this, path] {
+    RunFromMainLoop([this, path] {
+      if (FShutdownDone || FTerminating || FEndRequested)
+        return;
+      ComeToFront();
+      if (!path.isEmpty())
+        RunCommand([&] { OpenGivenBook(path); });
+    });
+  });
+}
+
+void TForm_Tallivo::ComeToFront()
+{
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+  show();
+  raise();
+  activateWindow();
 }
 
 void TForm_Tallivo::mDatei_ImportClick()

@@ -90,12 +90,9 @@ void TForm_Tallivo::ReadSettings()
   const QSize screenSize = screen ? screen->size() : QSize(1920, 1080);
   // All screens together, less panels and docks: a stored window never reaches beyond them.
   const QRect desktop = screen ? screen->availableVirtualGeometry() : QRect();
-  // One question to the print system, with its time limit: whether there are printers, and which
-  // is the default. Without an answer the stored choice is kept for a later run.
-  const TPrinterList printers = Printers();
-  WarnWithoutPrinters(printers);
-  const TProgramSettings s =
-    ReadProgramSettings(FValues.SettingsFile, screenSize, DefaultPrinterIndex(printers), desktop);
+  // The print system is asked once the window shows (CheckPrinters); a missing choice is marked.
+  constexpr int noStoredPrinter = -2;
+  const TProgramSettings s = ReadProgramSettings(FValues.SettingsFile, screenSize, noStoredPrinter, desktop);
   move(s.Geometry.topLeft());
   resize(s.Geometry.size());
   if (s.Maximized)
@@ -103,9 +100,22 @@ void TForm_Tallivo::ReadSettings()
   FValues.DBPath = s.DBPath;
   FValues.BackupPath = s.BackupPath;
   FValues.Waehrung = s.Waehrung;
-  FValues.PrinterIndex = s.PrinterIndex;
-  FValues.PrinterName = ChosenPrinterName(printers, QString(), s.PrinterIndex);
+  FPrinterStored = s.PrinterIndex != noStoredPrinter;
+  FValues.PrinterIndex = FPrinterStored ? s.PrinterIndex : -1;
+  FValues.PrinterName.clear();
   SetMakerServer(s.UpdateServer);
+}
+
+void TForm_Tallivo::CheckPrinters()
+{
+  FPrintersChecked = true;
+  // One question to the print system, with its time limit: whether there are printers, and which
+  // is the default. Without an answer the stored choice is kept for a later run.
+  const TPrinterList printers = Printers();
+  if (!FPrinterStored)
+    FValues.PrinterIndex = DefaultPrinterIndex(printers);
+  FValues.PrinterName = ChosenPrinterName(printers, QString(), FValues.PrinterIndex);
+  WarnWithoutPrinters(printers);
 }
 
 void TForm_Tallivo::WriteSettings()

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QTimer>
+#include <QWindow>
 
 void TForm_Tallivo::BuildViewTable()
 {
@@ -24,7 +26,8 @@ void TForm_Tallivo::BuildViewTable()
   FViews = {
     {TViewKind::Startseite, button(TViewKind::Startseite, TB_Startseite),
      [this](QWidget *owner) {
-       return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); });
+       return new TFrame_Startseite(owner, [this](QObject *sender, TExtClickMode mode) { StartPageAction(sender, mode); },
+                                    [this] { return FStartBild.valid() ? FStartBild.get() : QImage(); });
      },
      false},
     {TViewKind::Kategorien, button(TViewKind::Kategorien, TB_Kategorien),
@@ -127,6 +130,16 @@ void TForm_Tallivo::Timer1Timer()
 
 bool TForm_Tallivo::eventFilter(QObject *watched, QEvent *event)
 {
+  if (!FPrinterCheckQueued && event->type() == QEvent::Expose && watched == static_cast<QObject *>(windowHandle()) && FSettingsReady) {
+    // The window is on screen and paints now; the print system is asked right after.
+    FPrinterCheckQueued = true;
+    QTimer::singleShot(0, this, [this] {
+      RunFromMainLoop([this] {
+        if (!FShutdownDone && !FTerminating)
+          RunCommand([this] { CheckPrinters(); });
+      });
+    });
+  }
   if (event->type() != QEvent::KeyPress)
     return QMainWindow::eventFilter(watched, event);
   // A key event travels from the focused widget up to its parents; take it once, where it starts.

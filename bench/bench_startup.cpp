@@ -4,6 +4,7 @@
 
 #include "BenchSupport.h"
 #include "KSW_Dialogs.h"
+#include "KSW_FontWarmup.h"
 #include "Unit_Application.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_Tallivo.h"
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 
 namespace {
 // Prints "shown" once the window is exposed on screen, then ends the child.
@@ -32,6 +34,10 @@ public:
 
 int RunChild(int argc, char **argv, bool tallivo)
 {
+  // The program's first step, as in main.cpp; the bare window has none.
+  std::optional<TFontConfigWarmup> fontConfig;
+  if (tallivo)
+    fontConfig.emplace();
   TApplication app(argc, argv);
   ShownWatcher watcher;
   if (!tallivo) {
@@ -102,7 +108,7 @@ int main(int argc, char **argv)
     return 1;
   }
   const double ratio = Median(tallivo) / Median(minimal);
-  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: Tallivo %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 2.0)")
+  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: Tallivo %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 1.5)")
                            .arg(rounds)
                            .arg(Median(tallivo), 0, 'f', 1)
                            .arg(Median(minimal), 0, 'f', 1)

@@ -1,8 +1,72 @@
 #include "KSW_DrawnIcon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
+
+namespace {
+// A paler copy for disabled buttons.
+QPixmap Pale(const QPixmap &pix)
+{
+  QPixmap pale(pix.size());
+  pale.setDevicePixelRatio(pix.devicePixelRatio());
+  pale.fill(Qt::transparent);
+  QPainter q(&pale);
+  q.setOpacity(0.35);
+  q.drawPixmap(0, 0, pix);
+  q.end();
+  return pale;
+}
+
+class TSvgIconEngine : public QIconEngine {
+public:
+  explicit TSvgIconEngine(const QString &path) : FPath(path) {}
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+  {
+    if (size.isEmpty())
+      return QPixmap();
+    const bool pale = mode == QIcon::Disabled;
+    const QString key = QStringLiteral("%1x%2%3").arg(size.width()).arg(size.height()).arg(pale ? "d" : "");
+    if (const auto cached = FPixmaps.constFind(key); cached != FPixmaps.constEnd())
+      return *cached;
+    QPixmap pix(size);
+    pix.fill(Qt::transparent);
+    QSvgRenderer svg(FPath);
+    QPainter p(&pix);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
+    p.end();
+    if (pale)
+      pix = Pale(pix);
+    FPixmaps.insert(key, pix);
+    return pix;
+  }
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+  {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap pix = pixmap(rect.size() * ratio, mode, state);
+    pix.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect, pix);
+  }
+
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
+  QIconEngine *clone() const override { return new TSvgIconEngine(FPath); }
+  QString key() const override { return QStringLiteral("TSvgIconEngine"); }
+
+private:
+  const QString FPath;
+  QHash<QString, QPixmap> FPixmaps;
+};
+}  // namespace
+
+QIcon SvgIcon(const QString &path)
+{
+  return QIcon(new TSvgIconEngine(path));
+}
 
 QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint)
 {
@@ -18,15 +82,7 @@ QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint)
     p.end();
     pix.setDevicePixelRatio(scale);
     icon.addPixmap(pix);
-    // A paler copy for disabled buttons.
-    QPixmap pale(pix.size());
-    pale.setDevicePixelRatio(scale);
-    pale.fill(Qt::transparent);
-    QPainter q(&pale);
-    q.setOpacity(0.35);
-    q.drawPixmap(0, 0, pix);
-    q.end();
-    icon.addPixmap(pale, QIcon::Disabled);
+    icon.addPixmap(Pale(pix), QIcon::Disabled);
   }
   return icon;
 }

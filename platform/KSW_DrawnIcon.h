@@ -7,6 +7,10 @@
 
 class QPainter;
 
+// A picture from an SVG file (or resource), drawn at each size asked for when it is first shown.
+// Qt's own engine would load a plugin and read every file once more as the icon is made.
+QIcon SvgIcon(const QString &path);
+
 // paint draws on a transparent square of size × size pixels, antialiased.
 QIcon DrawnIcon(int size, const std::function<void(QPainter &)> &paint);
 

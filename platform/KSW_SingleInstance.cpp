@@ -4,15 +4,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-QString RuntimeFolder()
+QString InstanceRuntimeFolder()
 {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   return folder.isEmpty() ? QDir::tempPath() : folder;
 }
-}  // namespace
 
-TSingleInstance::TSingleInstance(const QString &name) : TSingleInstance(RuntimeFolder(), name) {}
+TSingleInstance::TSingleInstance(const QString &name) : TSingleInstance(InstanceRuntimeFolder(), name) {}
 
 TSingleInstance::TSingleInstance(const QString &folder, const QString &name)
   : FPath(folder + QLatin1Char('/') + name + QStringLiteral(".lock"))

@@ -11,6 +11,10 @@ enum class TInstanceLock {
   Failed,      // the lock could not be taken for another reason; ErrorText says which
 };
 
+// The per-user runtime folder (the temporary folder when there is none); the lock and the socket of the
+// running copy lie there.
+QString InstanceRuntimeFolder();
+
 class TSingleInstance {
 public:
   // The lock file lies in the runtime folder (the temporary folder when there is none).

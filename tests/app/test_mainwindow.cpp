@@ -14,6 +14,7 @@
 #include "Unit_Frame_Buchungen_Editor.h"
 #include "Unit_Frame_Kategorien.h"
 #include "Unit_Frame_Kategorien_Baum.h"
+#include "Unit_Frame_Startseite.h"
 #include "Unit_IniFile.h"
 #include "Unit_Kategorien_Model.h"
 #include "Unit_Tallivo.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +186,11 @@ private slots:
     TMsgRecorder msgs;
     TForm_Tallivo w;
     QVERIFY(w.Start());
+    // The print system is asked once the window shows, not before.
+    QVERIFY(!w.PrintersChecked());
+    QCOMPARE(msgs.Texts().size(), 0);
+    w.show();
+    QTRY_VERIFY(w.PrintersChecked());
     QCOMPARE(msgs.Texts().size(), warned ? 1 : 0);
     if (warned) {
       QVERIFY(msgs.Texts().first().startsWith(PrinterWarning()));
@@ -277,6 +284,20 @@ private slots:
       QCOMPARE(spy.count(), 1);
       QCOMPARE(spy.at(0).at(0).value<TFrameKeyTyp>(), TFrameKeyTyp(expected));
     }
+  }
+
+  // The start picture is drawn in another thread while the window builds; the page shows it as drawn here.
+  void startPageShowsThePictureDrawnWhileTheWindowBuilt()
+  {
+    TMsgRecorder msgs;
+    TForm_Tallivo w;
+    QVERIFY(w.Start());
+    auto *page = qobject_cast<TFrame_Startseite *>(w.ActiveFrame());
+    QVERIFY(page);
+    const QImage shown = page->Image_Start->pixmap().toImage();
+    const QImage drawn = RenderStartBild(page->devicePixelRatioF());
+    QCOMPARE(shown.size(), drawn.size());
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
   }
 
   void startPageReceivesNoKeys()

@@ -1,4 +1,4 @@
-// The printer check at start against a private CUPS scheduler: the stored printer is known by its
+// The printer check after the window shows, against a private CUPS scheduler: the stored printer is known by its
 // name, and a stopped scheduler is named after the time limit instead of stopping the start.
 
 #include "KSW_Printers.h"
@@ -40,6 +40,8 @@ private slots:
     TMsgRecorder msgs;
     TForm_Tallivo w;
     QVERIFY(w.Start());
+    w.show();
+    QTRY_VERIFY(w.PrintersChecked());
     QCOMPARE(w.Values().PrinterIndex, 1);
     QCOMPARE(w.Values().PrinterName, QStringLiteral("Zweiter"));
     QVERIFY(!msgs.Texts().contains(PrintSystemSilentText()));
@@ -52,6 +54,8 @@ private slots:
     {
       TForm_Tallivo w;
       QVERIFY(w.Start());
+      w.show();
+      QTRY_VERIFY_WITH_TIMEOUT(w.PrintersChecked(), 15000);
       QVERIFY2(msgs.Texts().contains(PrintSystemSilentText()), qPrintable(msgs.Texts().join('\n')));
       QVERIFY(!msgs.Texts().join('\n').contains(QStringLiteral("Es wurde kein Drucker gefunden!")));
       QCOMPARE(w.Values().PrinterIndex, 1);
