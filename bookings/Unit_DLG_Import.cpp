@@ -274,6 +274,8 @@ void TDLG_Import::RegelnClick()
   // The rules are part of the proposals: read them again and propose anew where the person chose nothing.
   const TBusyCursor busy;
   auto neu = std::make_unique<TImportPruefung>(FDb);
+  // Read here, inside the command: a proposal asked from the table must not meet a database error.
+  neu->LiesVorschlaege();
   FModel->SetzePruefung(neu.get());
   FPruefung = std::move(neu);
   FModel->NeuVorschlagen();

@@ -19,7 +19,7 @@ class TImportTabelle : public QAbstractTableModel {
 public:
   // daten, listen and pruefung stay owned by the caller and must outlive the model.
   TImportTabelle(TImportDaten &daten, const TKategorieListen &listen, QObject *parent = nullptr);
-  void SetzePruefung(const TImportPruefung *pruefung) { FPruefung = pruefung; }
+  void SetzePruefung(TImportPruefung *pruefung) { FPruefung = pruefung; }
 
   int rowCount(const QModelIndex &parent = QModelIndex()) const override;
   int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -52,6 +52,6 @@ private:
 
   TImportDaten &FDaten;
   const TKategorieListen &FListen;
-  const TImportPruefung *FPruefung = nullptr;
+  TImportPruefung *FPruefung = nullptr;  // its first proposal may read the book
   QVector<bool> FVonHand;  // category chosen by the person
 };

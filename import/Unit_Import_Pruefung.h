@@ -51,6 +51,12 @@ public:
   // The proposed category of a row for a kind (the dialog asks again when the kind is changed);
   // empty when nothing fits.
   QString Vorschlag(const TImportZeile &zeile, TKategorieArt art);
+  // Reads what the proposals need now, so that later proposals never touch the book.
+  void LiesVorschlaege()
+  {
+    if (!FGelernt)
+      LiesBuchungen(nullptr);
+  }
   // The kind a row proposes by its sign: money in Einnahmen, out Ausgaben.
   static TKategorieArt ArtVorschlag(const TImportZeile &zeile);
   // Text for comparing booking texts: letter case and runs of blanks do not count.
