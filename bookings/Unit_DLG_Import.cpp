@@ -25,11 +25,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString Zahl(int n)
-{
-  return QLocale(QLocale::German, QLocale::Germany).toString(n);
-}
-
 QLabel *PlainLabel(const QString &text, QWidget *parent)
 {
   auto *l = new QLabel(text, parent);
@@ -50,10 +45,7 @@ public:
     if (index.column() == isArt) {
       combo->addItems(BuchungsartNamen());
     } else {
-      const TKategorieArt art = IndexToKategorieArt(index.siblingAtColumn(isArt).data(Qt::EditRole).toInt());
-      if (const TKategorieListe *liste = FListen.Liste(art))
-        for (const TKategorieEintrag &e : liste->Eintraege())
-          combo->addItem(e.Text, e.Data.KategorieID);
+      FuelleKategorieAuswahl(combo, FListen.Liste(IndexToKategorieArt(index.siblingAtColumn(isArt).data(Qt::EditRole).toInt())));
     }
     // A choice is taken at once, the way a person expects from a list in a table.
     connect(combo, qOverload<int>(&QComboBox::activated), this, [this, combo] {
@@ -205,7 +197,7 @@ QWidget *TDLG_Import::BaueDateien()
     QString zeitraum;
     if (d.Von.isValid() && d.Bis.isValid())
       zeitraum = DateToDisplay(d.Von) + QStringLiteral(" – ") + DateToDisplay(d.Bis);
-    const QStringList felder = {d.Name, d.Format, d.Konto, zeitraum, Zahl(d.Anzahl), d.Fehler};
+    const QStringList felder = {d.Name, d.Format, d.Konto, zeitraum, ProgramLocale().toString(d.Anzahl), d.Fehler};
     for (int c = 0; c < felder.size(); ++c) {
       auto *item = new QTableWidgetItem(felder.at(c));
       if (c == 4)
@@ -236,20 +228,17 @@ QList<int> TDLG_Import::MarkierteZeilen() const
 
 void TDLG_Import::FuelleKategorien(QComboBox *combo, TKategorieArt art) const
 {
-  combo->clear();
-  if (const TKategorieListe *liste = FListen.Liste(art))
-    for (const TKategorieEintrag &e : liste->Eintraege())
-      combo->addItem(e.Text, e.Data.KategorieID);
+  FuelleKategorieAuswahl(combo, FListen.Liste(art));
   combo->setCurrentIndex(-1);
 }
 
 void TDLG_Import::ZeigeZaehler()
 {
-  const int alle = FModel->rowCount();
+  const QLocale de = ProgramLocale();
   FZaehler->setText(QStringLiteral("%1 Zeilen gelesen: %2 neu, %3 bereits vorhanden, %4 fehlerhaft. %5 zum Import angekreuzt.")
-                        .arg(Zahl(alle), Zahl(FModel->Anzahl(TZeilenStatus::Neu)),
-                             Zahl(FModel->Anzahl(TZeilenStatus::Doppelt)),
-                             Zahl(FModel->Anzahl(TZeilenStatus::Fehlerhaft)), Zahl(FModel->Angekreuzt())));
+                        .arg(de.toString(FModel->rowCount()), de.toString(FModel->Anzahl(TZeilenStatus::Neu)),
+                             de.toString(FModel->Anzahl(TZeilenStatus::Doppelt)),
+                             de.toString(FModel->Anzahl(TZeilenStatus::Fehlerhaft)), de.toString(FModel->Angekreuzt())));
 }
 
 void TDLG_Import::ZuweisenClick()

@@ -17,6 +17,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+void FuelleKategorieAuswahl(QComboBox *combo, const TKategorieListe *liste)
+{
+  combo->clear();
+  if (liste)
+    for (const TKategorieEintrag &e : liste->Eintraege())
+      combo->addItem(e.Text, e.Data.KategorieID);
+}
+
 TDLG_ImportRegeln::TDLG_ImportRegeln(QWidget *parent, Database &db, const TKategorieListen &listen)
     : QDialog(parent), FDb(db), FListen(listen)
 {
@@ -122,10 +130,7 @@ TKategorieArt TDLG_ImportRegeln::ArtVon(const QString &kategorieID) const
 
 void TDLG_ImportRegeln::FuelleKategorien(TKategorieArt art)
 {
-  FKategorie->clear();
-  if (const TKategorieListe *liste = FListen.Liste(art))
-    for (const TKategorieEintrag &e : liste->Eintraege())
-      FKategorie->addItem(e.Text, e.Data.KategorieID);
+  FuelleKategorieAuswahl(FKategorie, FListen.Liste(art));
   FKategorie->setCurrentIndex(-1);
 }
 

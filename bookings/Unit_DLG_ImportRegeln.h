@@ -12,6 +12,9 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
+// Fills a box with the categories of one list (none without a list), as the booking editor offers them.
+void FuelleKategorieAuswahl(QComboBox *combo, const TKategorieListe *liste);
+
 class TDLG_ImportRegeln : public QDialog {
   Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "Unit_DLG_Import.h"
 #include "Unit_DLG_Spalten.h"
 #include "Unit_Database.h"
+#include "Unit_Func_Format.h"
 #include "Unit_Func_Msg.h"
 #include "Unit_IniFile.h"
 #include "KSW_Signals.h"
@@ -19,15 +20,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace {
 const QString importSection = QStringLiteral("IMPORT");
-
-QString Zahl(int n)
-{
-  return QLocale(QLocale::German, QLocale::Germany).toString(n);
-}
 
 // Reads the files on a thread of its own; false when the person cancelled or the program closes.
 bool LiesDateien(QWidget *parent, const QStringList &pfade, TImportOptionen optionen, TImportDaten &daten)
@@ -113,7 +108,7 @@ void TFrame_Buchungen::TB_Buchen_ImportClick()
   UpdateAuswertung();
   UpdateImportBefehl();
   ShowInfo(dlg.Geschrieben() == 1 ? QStringLiteral("1 Buchung wurde importiert.")
-                                  : QStringLiteral("%1 Buchungen wurden importiert.").arg(Zahl(dlg.Geschrieben())));
+                                  : QStringLiteral("%1 Buchungen wurden importiert.").arg(ProgramLocale().toString(dlg.Geschrieben())));
 }
 
 void TFrame_Buchungen::TB_Buchen_UndoClick()
@@ -124,7 +119,7 @@ void TFrame_Buchungen::TB_Buchen_UndoClick()
     return;
   const int n = FImportVerlauf.Anzahl();
   const QString frage = n == 1 ? QStringLiteral("Soll die Buchung des letzten Imports wieder entfernt werden?")
-                               : QStringLiteral("Sollen die %1 Buchungen des letzten Imports wieder entfernt werden?").arg(Zahl(n));
+                               : QStringLiteral("Sollen die %1 Buchungen des letzten Imports wieder entfernt werden?").arg(ProgramLocale().toString(n));
   if (!AskYesNo(frage))
     return;
   TRueckgaengigErgebnis ergebnis;

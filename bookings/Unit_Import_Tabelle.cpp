@@ -170,16 +170,20 @@ void TImportTabelle::SetzeKategorie(const QList<int> &rows, const QString &kateg
 
 void TImportTabelle::SetzeHaken(const QList<int> &rows, bool an)
 {
-  bool geaendert = false;
+  // Ten thousand marked rows change with one notice, not one per row.
+  int erste = rowCount();
+  int letzte = -1;
   for (int row : rows) {
     if (row < 0 || row >= rowCount() || !Importierbar(Zeile(row)) || Zeile(row).Ausgewaehlt == an)
       continue;
     FDaten.Zeilen[row].Ausgewaehlt = an;
-    ZeileGeaendert(row);
-    geaendert = true;
+    erste = std::min(erste, row);
+    letzte = std::max(letzte, row);
   }
-  if (geaendert)
-    emit HakenGeaendert();
+  if (letzte < 0)
+    return;
+  emit dataChanged(index(erste, isHaken), index(letzte, isHaken), {Qt::CheckStateRole});
+  emit HakenGeaendert();
 }
 
 void TImportTabelle::NeuVorschlagen()

@@ -60,7 +60,7 @@ private:
 
 QString AnzahlText(int n)
 {
-  return n == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(n);
+  return n == 1 ? QStringLiteral("1 Buchung") : QStringLiteral("%1 Buchungen").arg(ProgramLocale().toString(n));
 }
 }  // namespace
 

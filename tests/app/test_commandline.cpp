@@ -1,4 +1,5 @@
 #include "TestPrinters.h"
+#include "TestScreen.h"
 #include "TestSupport.h"
 #include "Unit_CommandLine.h"
 #include "Unit_Database.h"
@@ -7,16 +8,6 @@
 
 #include <QFile>
 #include <QtTest>
-
-namespace {
-// The ctest screen (one of an ordinary desktop's size) also when started by hand.
-void UseDesktopSizedScreen()
-{
-  if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-    qputenv("QT_QPA_PLATFORM", TALLIVO_TEST_PLATFORM);
-}
-Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
-}  // namespace
 
 class TestCommandLine : public QObject {
   Q_OBJECT

@@ -2,6 +2,7 @@
 #include "KSW_InstanceChannel.h"
 #include "TestModal.h"
 #include "TestPrinters.h"
+#include "TestScreen.h"
 #include "TestSupport.h"
 #include "Unit_DLG_Info.h"
 #include "Unit_Database.h"
@@ -15,15 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <future>
-
-namespace {
-void UseDesktopSizedScreen()
-{
-  if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-    qputenv("QT_QPA_PLATFORM", TALLIVO_TEST_PLATFORM);
-}
-Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
-}  // namespace
 
 // A second start hands its book over through the real socket; the window takes it like the open command.
 class TestHandover : public QObject {

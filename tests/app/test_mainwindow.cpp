@@ -1,5 +1,6 @@
 #include "TestModal.h"
 #include "TestPrinters.h"
+#include "TestScreen.h"
 #include "TestSupport.h"
 #include "KSWDsgComboBox.h"
 #include "KSWDsgLabeledEdit.h"
@@ -36,19 +37,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(TFrameKeyTyp)
-
-namespace {
-// Started by hand on the plain offscreen platform, the program has one screen of 800 by 800, narrower
-// than the window's minimum width, and a stored window is bounded to it. It gets the screen ctest gives
-// it instead (tests/support/offscreen-screen.json), one of an ordinary desktop's size, so each function passes however it is started.
-void UseDesktopSizedScreen()
-{
-  if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
-    return;
-  qputenv("QT_QPA_PLATFORM", TALLIVO_TEST_PLATFORM);
-}
-Q_CONSTRUCTOR_FUNCTION(UseDesktopSizedScreen)
-}  // namespace
 
 class TestMainWindow : public QObject {
   Q_OBJECT
