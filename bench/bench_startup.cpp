@@ -1,6 +1,7 @@
 // Start-up benchmark: time from process start until the main window is shown, with an empty asset
 // book, as a ratio to a minimal Qt Widgets program showing an empty window. Both are started as child
-// processes of this program, alternately, in the same run.
+// processes of this program, alternately, in the same run. "--same" times the bare window against
+// itself: the ratio it prints shows how fair the machine is to the two turns (it should be near 1.0).
 
 #include "BenchSupport.h"
 #include "KSW_Dialogs.h"
@@ -85,7 +86,15 @@ int main(int argc, char **argv)
     return RunChild(argc, argv, false);
 
   QCoreApplication app(argc, argv);
-  const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+  int rounds = 20;  // even, so both sides get as many first turns as second ones
+  bool same = false;
+  for (int i = 1; i < argc; ++i) {
+    if (qstrcmp(argv[i], "--same") == 0)
+      same = true;
+    else
+      rounds = std::max(1, atoi(argv[i]));
+  }
+  const QString measured = same ? QStringLiteral("--minimal") : QStringLiteral("--tallivo");
   QTemporaryDir home;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("HOME"), home.path());
@@ -98,21 +107,30 @@ int main(int argc, char **argv)
   // The first start creates the empty book; the measured ones open it.
   TimeChild(self, QStringLiteral("--tallivo"), env);
   TimeChild(self, QStringLiteral("--minimal"), env);
+  // Which of the two goes first changes every round: consecutive starts may land on cores of different
+  // speed (seen on virtual machines, where every second start was 10 to 15 ms slower), and a fixed
+  // order would hand all the slow turns to one side.
   QList<double> tallivo, minimal;
   for (int i = 0; i < rounds; ++i) {
-    minimal << TimeChild(self, QStringLiteral("--minimal"), env);
-    tallivo << TimeChild(self, QStringLiteral("--tallivo"), env);
+    if (i % 2 == 0) {
+      minimal << TimeChild(self, QStringLiteral("--minimal"), env);
+      tallivo << TimeChild(self, measured, env);
+    } else {
+      tallivo << TimeChild(self, measured, env);
+      minimal << TimeChild(self, QStringLiteral("--minimal"), env);
+    }
   }
   if (tallivo.contains(-1) || minimal.contains(-1)) {
     QTextStream(stderr) << "a child did not show its window" << Qt::endl;
     return 1;
   }
   const double ratio = Median(tallivo) / Median(minimal);
-  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: Tallivo %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 1.5)")
+  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: %5 %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 1.5)")
                            .arg(rounds)
                            .arg(Median(tallivo), 0, 'f', 1)
                            .arg(Median(minimal), 0, 'f', 1)
                            .arg(ratio, 0, 'f', 2)
+                           .arg(same ? QStringLiteral("bare window (control)") : QStringLiteral("Tallivo"))
                   << Qt::endl;
   return 0;
 }
