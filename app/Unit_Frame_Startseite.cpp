@@ -7,7 +7,6 @@
 #include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -16,15 +15,27 @@
 #include <QVBoxLayout>
 
 namespace {
-// A 2-pixel rule with a lighter shadow line below it.
-QFrame *Rule(QWidget *parent)
-{
-  auto *rule = new QFrame(parent);
-  rule->setFixedHeight(3);
-  rule->setStyleSheet(QStringLiteral("border: none; border-top: 2px solid #7EA2CE; border-bottom: 1px solid #FFFFFF;"));
-  return rule;
-}
+// A 2-pixel rule with a lighter shadow line below it. Painted, like the colours below set through the
+// palette: a style sheet would build the style sheet machinery, the slowest part of the first start.
+class TRule : public QWidget {
+public:
+  explicit TRule(QWidget *parent) : QWidget(parent) { setFixedHeight(3); }
 
+protected:
+  void paintEvent(QPaintEvent *) override
+  {
+    QPainter p(this);
+    p.fillRect(0, 0, width(), 2, QColor(0x7E, 0xA2, 0xCE));
+    p.fillRect(0, 2, width(), 1, Qt::white);
+  }
+};
+
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::WindowText, color);
+  widget->setPalette(pal);
+}
 }  // namespace
 
 // The start picture drawn straight from its drawing; the icon machinery would load a plugin first.
@@ -66,20 +77,20 @@ TFrame_Startseite::TFrame_Startseite(QWidget *AOwner, TOnExtClickEvent onExtClic
   big.setBold(true);
   Label_Titel1_Shade = new QLabel(QStringLiteral("Tallivo "), title);
   Label_Titel1_Shade->setFont(big);
-  Label_Titel1_Shade->setStyleSheet(QStringLiteral("color: #C6D3E3;"));
+  SetTextColor(Label_Titel1_Shade, QColor(0xC6, 0xD3, 0xE3));
   Label_Titel1_Shade->move(1, 1);
   Label_Titel1 = new QLabel(QStringLiteral("Tallivo "), title);
   Label_Titel1->setFont(big);
-  Label_Titel1->setStyleSheet(QStringLiteral("color: #1B4F8C;"));
+  SetTextColor(Label_Titel1, QColor(0x1B, 0x4F, 0x8C));
   Label_Titel1->move(0, 0);
   right->addWidget(title);
   Label_Titel2 = new QLabel(QStringLiteral("Die private Vermögensverwaltung"), panel);
   QFont sub = font();
   sub.setPointSize(11);
   Label_Titel2->setFont(sub);
-  Label_Titel2->setStyleSheet(QStringLiteral("color: #4C4D4F;"));
+  SetTextColor(Label_Titel2, QColor(0x4C, 0x4D, 0x4F));
   right->addWidget(Label_Titel2);
-  right->addWidget(Rule(panel));
+  right->addWidget(new TRule(panel));
   right->addSpacing(10);
 
   QFont linkFont = font();

@@ -4,7 +4,6 @@
 #include "KSWMenuDesigner.h"
 #include "KSWToolBar.h"
 #include "KSW_DrawnIcon.h"
-#include "KSW_FontWarmup.h"
 #include "KSW_Shell.h"
 #include "KSW_Signals.h"
 #include "KSW_ViewFrame.h"
@@ -15,6 +14,7 @@
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Frame_Startseite.h"
+#include "Unit_StartWork.h"
 #include "Unit_Func.h"
 #include "Unit_HilfeKontext.h"
 #include "Unit_UpdateInfo.h"
@@ -23,27 +23,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QSessionManager>
 #include <QThread>
 #include <QVBoxLayout>
 #include <memory>
 
 namespace {
-QString MenuFamily()
-{
-  return QStringLiteral("Segoe UI");
-}
-
-// The first text in a family loads the font configuration and looks up the substitute for a family
-// this system lacks; both are kept for all threads.
-void LoadFont(const QString &family)
-{
-  const QFontMetrics metrics{QFont(family)};
-  metrics.height();
-  metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
-}
-
 QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObject *owner)
 {
   QAction *a = menu->addAction(caption);
@@ -56,22 +41,13 @@ QAction *AddItem(QMenu *menu, const QString &caption, const QString &hint, QObje
 
 TForm_Tallivo::TForm_Tallivo(QWidget *parent) : QMainWindow(parent)
 {
-  // Runs while the window builds and opens the book: the fonts in the order they are needed, and the
-  // start picture for the page, which takes it as the last of its parts.
-  auto picture = std::make_shared<std::promise<QImage>>();
-  FStartBild = picture->get_future();
-  FStartWork = std::async(std::launch::async, [picture, ratio = devicePixelRatioF(), pageFamily = QApplication::font().family()] {
-    WaitForFontConfig();
-    LoadFont(pageFamily);
-    // Without a picture (no memory) the page draws its own.
-    QImage image;
-    try {
-      image = RenderStartBild(ratio);
-    } catch (...) {
-    }
-    picture->set_value(image);
-    LoadFont(MenuFamily());
-  });
+  // The start picture comes from the program's start work when there is one (a test's window has none).
+  if (const TStartWork *running = TStartWork::Running()) {
+    FStartBild = running->Picture();
+  } else {
+    FOwnStartWork = std::make_unique<TStartWork>();
+    FStartBild = FOwnStartWork->Picture();
+  }
   setMinimumSize(850, 650);
   setWindowIcon(SvgIcon(QStringLiteral(":/icons/tallivo.svg")));
   KSWMenuDesigner_Tallivo = new TKSWMenuDesigner(this);

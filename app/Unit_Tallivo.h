@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <future>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -20,6 +21,7 @@ class QSessionManager;
 class TKSWMainMenu;
 class TKSWMenuDesigner;
 class TKSWToolBar;
+class TStartWork;
 class TVistaGradPanel;
 class TViewFrame;
 
@@ -126,10 +128,10 @@ private:
   std::vector<TViewEntry> FViews;
   const TViewEntry *EntryOf(TViewKind kind) const;
 
-  // The start picture, drawn in another thread while the window builds and opens the book; taken by
-  // the first start page. The work is joined at the latest when the window goes.
-  std::future<QImage> FStartBild;
-  std::future<void> FStartWork;
+  // The start picture, drawn in another thread while the window builds and opens the book. A window
+  // made outside the program's run has its own start work, joined when the window goes.
+  std::shared_future<QImage> FStartBild;
+  std::unique_ptr<TStartWork> FOwnStartWork;
   TProgramValues FValues;
   // The last import of the open book; forgotten when the book closes.
   TImportVerlauf FImportVerlauf;

@@ -4,20 +4,20 @@
 // itself: the ratio it prints shows how fair the machine is to the two turns (it should be near 1.0).
 
 #include "BenchSupport.h"
-#include "KSW_Dialogs.h"
-#include "KSW_FontWarmup.h"
-#include "Unit_Application.h"
 #include "Unit_Func_Msg.h"
-#include "Unit_Tallivo.h"
+#include "Unit_ProgramRun.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <optional>
 
 namespace {
 // Prints "shown" once the window is exposed on screen, then ends the child.
@@ -33,30 +33,28 @@ public:
   }
 };
 
-int RunChild(int argc, char **argv, bool tallivo)
+int RunBareWindow(int argc, char **argv)
 {
-  // The program's first step, as in main.cpp; the bare window has none.
-  std::optional<TFontConfigWarmup> fontConfig;
-  if (tallivo)
-    fontConfig.emplace();
-  TApplication app(argc, argv);
+  QApplication app(argc, argv);
   ShownWatcher watcher;
-  if (!tallivo) {
-    QWidget w;
-    w.resize(1000, 700);
-    w.show();
-    w.windowHandle()->installEventFilter(&watcher);
-    return app.exec();
-  }
-  TApplication::setApplicationName(QStringLiteral("Tallivo"));
-  // No person is there to answer; the printer warning of a machine without printers is answered OK.
-  SetMsgHandler([](const TMsgRequest &) { return mbOK; });
-  TForm_Tallivo w;
-  if (!w.Start())
-    return 1;
+  QWidget w;
+  w.resize(1000, 700);
   w.show();
   w.windowHandle()->installEventFilter(&watcher);
   return app.exec();
+}
+
+// The program's own start, as main() runs it, without the benchmark's arguments.
+int RunProgram(char **argv)
+{
+  int argc = 1;
+  char *args[] = {argv[0], nullptr};
+  ShownWatcher watcher;
+  TProgramHooks hooks;
+  // No person is there to answer; the printer warning of a machine without printers is answered OK.
+  hooks.Prepared = [] { SetMsgHandler([](const TMsgRequest &) { return mbOK; }); };
+  hooks.Shown = [&watcher](QWidget &window) { window.windowHandle()->installEventFilter(&watcher); };
+  return RunTallivo(argc, args, hooks);
 }
 
 double TimeChild(const QString &program, const QString &mode, const QProcessEnvironment &env)
@@ -81,9 +79,9 @@ double TimeChild(const QString &program, const QString &mode, const QProcessEnvi
 int main(int argc, char **argv)
 {
   if (argc > 1 && qstrcmp(argv[1], "--tallivo") == 0)
-    return RunChild(argc, argv, true);
+    return RunProgram(argv);
   if (argc > 1 && qstrcmp(argv[1], "--minimal") == 0)
-    return RunChild(argc, argv, false);
+    return RunBareWindow(argc, argv);
 
   QCoreApplication app(argc, argv);
   int rounds = 20;  // even, so both sides get as many first turns as second ones
@@ -100,6 +98,10 @@ int main(int argc, char **argv)
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+  // A Tallivo of the person running the benchmark must not be asked to take over.
+  QDir(home.path()).mkdir(QStringLiteral("runtime"));
+  QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
   if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   const QString self = QCoreApplication::applicationFilePath();
