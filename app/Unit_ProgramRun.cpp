@@ -23,6 +23,8 @@ int RunTallivo(int argc, char **argv, const TProgramHooks &hooks)
   const TFontConfigWarmup fontConfig;
   TApplication app(argc, argv);
   InstallProgramStyle();
+  // Fonts and the start picture are prepared from here on, while the window is built; the main window
+  // takes the picture from it.
   const TStartWork startWork;
   InstallGermanQtTexts();
   TApplication::setApplicationName(QStringLiteral("Tallivo"));

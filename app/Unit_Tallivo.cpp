@@ -14,9 +14,9 @@
 #include "Unit_DLG_Logindaten.h"
 #include "Unit_DLG_UpdateCheck.h"
 #include "Unit_Frame_Startseite.h"
-#include "Unit_StartWork.h"
 #include "Unit_Func.h"
 #include "Unit_HilfeKontext.h"
+#include "Unit_StartWork.h"
 #include "Unit_UpdateInfo.h"
 #include "VistaGradPanel.h"
 
