@@ -1,5 +1,6 @@
 #include "Unit_StartWork.h"
 
+#include "KSWMenuPaint.h"
 #include "KSW_FontWarmup.h"
 #include "Unit_Frame_Startseite.h"
 
@@ -11,13 +12,13 @@
 namespace {
 TStartWork *RunningWork = nullptr;
 
-// The first text in a family loads the font database and looks up the substitute for a family this
-// system lacks; both are kept for all threads.
-void LoadFont(const QString &family)
+// The first text in a font loads the font database and looks up the substitutes for a family this
+// system lacks, for letters and for digits apart; all of it is kept for all threads.
+void LoadFont(const QFont &font)
 {
-  const QFontMetrics metrics{QFont(family)};
+  const QFontMetrics metrics(font);
   metrics.height();
-  metrics.horizontalAdvance(QStringLiteral("Vermögensbuch"));
+  metrics.horizontalAdvance(QStringLiteral("Vermögensbuch 15.12.2026"));
 }
 }  // namespace
 
@@ -32,10 +33,12 @@ TStartWork::TStartWork()
   FPicture = picture->get_future().share();
   // Two threads: the font database and the substitutes for missing families are shared by all threads,
   // and the window needs them before the picture, which needs no font at all.
-  FFonts = std::async(std::launch::async, [pageFamily = QApplication::font().family()] {
+  // The page's family, then the menu's (a family this system may lack, with its own substitutes). More
+  // fonts here were measured to cost the window more than they save it.
+  FFonts = std::async(std::launch::async, [page = QApplication::font(), menu = KSWWithFallbacks(QFont(MenuFamily()))] {
     WaitForFontConfig();
-    LoadFont(pageFamily);
-    LoadFont(MenuFamily());
+    LoadFont(page);
+    LoadFont(menu);
   });
   FThread = std::async(std::launch::async, [picture, ratio = qApp->devicePixelRatio()] {
     // Without a picture (no memory) the page draws its own.

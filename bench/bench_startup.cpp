@@ -84,7 +84,7 @@ int main(int argc, char **argv)
     return RunBareWindow(argc, argv);
 
   QCoreApplication app(argc, argv);
-  int rounds = 20;  // even, so both sides get as many first turns as second ones
+  int rounds = 40;  // even, so both sides get as many first turns as second ones
   bool same = false;
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--same") == 0)
@@ -126,12 +126,16 @@ int main(int argc, char **argv)
     QTextStream(stderr) << "a child did not show its window" << Qt::endl;
     return 1;
   }
-  const double ratio = Median(tallivo) / Median(minimal);
-  QTextStream(stdout) << QStringLiteral("start-up, median of %1 runs: %5 %2 ms, minimal Qt window %3 ms, ratio %4 (target <= 1.5)")
+  // The ratio is taken per round, of two starts right after each other: a machine that is slower for a
+  // few seconds (other work, a neighbour on the host) slows both alike.
+  QList<double> ratios;
+  for (int i = 0; i < rounds; ++i)
+    ratios << tallivo[i] / minimal[i];
+  QTextStream(stdout) << QStringLiteral("start-up, %1 rounds: %5 %2 ms, minimal Qt window %3 ms (medians), median ratio per round %4 (target <= 1.5)")
                            .arg(rounds)
                            .arg(Median(tallivo), 0, 'f', 1)
                            .arg(Median(minimal), 0, 'f', 1)
-                           .arg(ratio, 0, 'f', 2)
+                           .arg(Median(ratios), 0, 'f', 2)
                            .arg(same ? QStringLiteral("bare window (control)") : QStringLiteral("Tallivo"))
                   << Qt::endl;
   return 0;
