@@ -98,10 +98,18 @@ int main(int argc, char **argv)
   env.insert(QStringLiteral("HOME"), home.path());
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
-  // A Tallivo of the person running the benchmark must not be asked to take over.
-  QDir(home.path()).mkdir(QStringLiteral("runtime"));
-  QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/runtime"));
+  // A Tallivo of the person running the benchmark must not be asked to take over, so the starts get a
+  // runtime folder of their own. It lies where a desktop session's does, in memory (the user's runtime
+  // folder, else /dev/shm): the start's lock file is written through to its disk.
+  const QString runtimeBase = qEnvironmentVariable("XDG_RUNTIME_DIR", QStringLiteral("/dev/shm"));
+  QTemporaryDir runtime(QDir(runtimeBase).exists() ? runtimeBase + QStringLiteral("/tallivo-bench-XXXXXX")
+                                                   : home.path() + QStringLiteral("/runtime-XXXXXX"));
+  if (!runtime.isValid()) {
+    QTextStream(stderr) << "no runtime folder: " << runtime.errorString() << Qt::endl;
+    return 1;
+  }
+  QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
   if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   const QString self = QCoreApplication::applicationFilePath();
