@@ -31,10 +31,10 @@ TStartWork::TStartWork()
 {
   auto picture = std::make_shared<std::promise<QImage>>();
   FPicture = picture->get_future().share();
-  // Two threads: the font database and the substitutes for missing families are shared by all threads,
-  // and the window needs them before the picture, which needs no font at all.
-  // The page's family, then the menu's (a family this system may lack, with its own substitutes). More
-  // fonts here were measured to cost the window more than they save it.
+  // Two threads: the window needs the fonts before the picture, and the picture needs no font at all.
+  // The font database and the substitutes for missing families are shared by all threads: the page's
+  // family first, then the menu's, which this system may lack. More fonts here were measured to cost
+  // the window more than they save it.
   FFonts = std::async(std::launch::async, [page = QApplication::font(), menu = KSWWithFallbacks(QFont(MenuFamily()))] {
     WaitForFontConfig();
     LoadFont(page);

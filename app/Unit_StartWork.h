@@ -1,5 +1,5 @@
 #pragma once
-// What the first window needs from the font system, and its start picture, prepared in a second thread
+// What the first window needs from the font system, and its start picture, prepared in two threads
 // from the moment the application object exists, while the window builds and opens the book.
 
 #include <QImage>
