@@ -13,8 +13,8 @@ class TKSWUrlLabel;
 
 using TOnExtClickEvent = std::function<void(QObject *Sender, TExtClickMode ExtClickMode)>;
 
-// The start picture at a device pixel ratio. No widget is involved, so the main window has it drawn
-// in another thread while it builds itself (the first text also loads the font configuration).
+// The start picture at a device pixel ratio. No widget and no font is involved, so the program's start
+// work draws it in another thread while the window builds itself.
 QImage RenderStartBild(qreal ratio);
 
 class TFrame_Startseite : public TViewFrame {

@@ -56,29 +56,19 @@ int RunTallivo(int argc, char **argv, const TProgramHooks &hooks)
     break;
   case TInstanceLock::Running: {
     // The running copy opens the book and comes to the front; without a book it only comes to the front.
-    const QString book = QDir::toNativeSeparators(commandLine.BookPath);
-    switch (HandOverToRunningInstance(socketPath, commandLine.BookPath, 5000)) {
-    case THandover::Delivered:
-      if (!commandLine.BookPath.isEmpty())
-        return 0;
-      break;
-    case THandover::Refused:
-      if (!commandLine.BookPath.isEmpty()) {
-        ShowMsg(QStringLiteral("Das laufende Tallivo hat das Vermögensbuch „%1“ nicht angenommen.").arg(book), mtError,
-                msError, mbOK);
-        return 0;
-      }
-      break;
-    case THandover::NoAnswer:
-      if (!commandLine.BookPath.isEmpty()) {
-        ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet, antwortet aber nicht. Das Vermögensbuch „%1“ "
-                               "wurde nicht übergeben.").arg(book),
-                mtError, msError, mbOK);
-        return 0;
-      }
-      break;
+    const THandover answer = HandOverToRunningInstance(socketPath, commandLine.BookPath, 5000);
+    if (commandLine.BookPath.isEmpty()) {
+      ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet!"), mtPlain, msNone, mbOK);
+      return 0;
     }
-    ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet!"), mtPlain, msNone, mbOK);
+    const QString book = QDir::toNativeSeparators(commandLine.BookPath);
+    if (answer == THandover::Refused)
+      ShowMsg(QStringLiteral("Das laufende Tallivo hat das Vermögensbuch „%1“ nicht angenommen.").arg(book), mtError,
+              msError, mbOK);
+    else if (answer == THandover::NoAnswer)
+      ShowMsg(QStringLiteral("Tallivo wurde bereits gestartet, antwortet aber nicht. Das Vermögensbuch „%1“ "
+                             "wurde nicht übergeben.").arg(book),
+              mtError, msError, mbOK);
     return 0;
   }
   case TInstanceLock::Failed:
